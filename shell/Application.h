@@ -1,0 +1,54 @@
+// The application delegate: takes a MIDlet through launch, suspension and termination, and feeds it input.
+#pragma once
+
+#include <functional>
+
+#include "com/halvora/platform/host/Host.h"
+#include "javax/microedition/midlet/MIDlet.h"
+#include "shell/GameView.h"
+
+namespace shell {
+
+/// All that the shell knows of the game.
+struct GameEnvironment {
+    using MIDletHandle = java::lang::Reference<javax::microedition::midlet::MIDlet>;
+
+    std::function<MIDletHandle()> initialize;
+    std::function<void(const MIDletHandle&)> finalize;
+    std::function<int()> currentView;
+};
+
+/// Needs a host that outlives it.
+class Application final : public host::InputListener {
+public:
+    /// How long after becoming active again the game goes on.
+    static constexpr int RESUME_DELAY_MS = 500;
+
+    explicit Application(GameEnvironment game) : _game(std::move(game)) {}
+    ~Application() override { applicationWillTerminate(); }
+
+    void applicationDidFinishLaunching();
+    void applicationWillResignActive();
+    void applicationDidBecomeActive();
+
+    /// Does nothing unless the application is running.
+    void applicationWillTerminate();
+
+    void touchChanged(host::TouchPhase phase, int id, int x, int y) override;
+    void keyChanged(host::Key key, bool down) override;
+    void focusChanged(bool focused) override;
+    void accelerated(float x, float y, float z) override;
+    void quitRequested() override;
+
+private:
+    void resume();
+    void frameEnded(javax::microedition::lcdui::Graphics& graphics);
+
+    GameEnvironment _game;
+    GameEnvironment::MIDletHandle _midlet;
+    GameView _view;
+    bool _active = false;
+    host::RunLoop::TimerHandle _resumeTimer;
+};
+
+}  // namespace shell

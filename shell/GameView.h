@@ -1,0 +1,43 @@
+// Passes touches and keys to the current displayable, and lets keys stand in for fingers during a race.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "com/halvora/platform/host/Screen.h"
+
+namespace javax::microedition::lcdui {
+class Graphics;
+}
+
+namespace shell {
+
+namespace host = com::halvora::platform::host;
+
+class GameView {
+public:
+    void touchChanged(host::TouchPhase phase, int id, int x, int y);
+    void keyChanged(host::Key key, bool down);
+
+    /// Tells the view which of the game's views is current now.
+    void setCurrentView(int view);
+
+    /// Lifts every finger and key, since their real ends will not be heard.
+    void releaseAll();
+
+private:
+    struct Point {
+        int x, y;
+    };
+
+    bool pressFinger(host::Key key);
+    void liftFinger(host::Key key);
+    void releaseKey(host::Key key);
+
+    int _currentView = 0;
+    std::map<int, Point> _touches;
+    std::set<host::Key> _keysAsKeys;
+    std::set<host::Key> _keysAsFingers;
+};
+
+}  // namespace shell

@@ -1,0 +1,84 @@
+// The application's folders, and whole-file reading and writing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace com::halvora::platform::host {
+
+/// Any thread may use it.
+class Files {
+public:
+    Files(std::string bundleFolder, std::string saveFolder)
+        : _bundleFolder(std::move(bundleFolder)), _saveFolder(std::move(saveFolder)) {}
+    virtual ~Files() = default;
+
+    /// The bundle beside the executable, or else that of an installed copy.
+    static std::string defaultBundleFolder();
+
+    /// "rida" in the user's data folder.
+    static std::string defaultSaveFolder();
+
+    const std::string& bundleFolder() const { return _bundleFolder; }
+    const std::string& saveFolder() const { return _saveFolder; }
+
+    /// Two private folders in the save folder, made on demand.
+    std::string documentsFolder() const { return privateFolder("Documents"); }
+    std::string libraryFolder() const { return privateFolder("Library"); }
+
+    /// The path of a resource, named with or without a leading "/"; nothing for a name that leaves the
+    /// bundle.
+    std::optional<std::string> bundlePath(std::string_view name) const;
+
+    /// Whether `name`, taken from inside some folder, names something below that folder.
+    static bool staysInside(std::string_view name);
+
+    static bool exists(const std::string& path);
+    static bool isWritableFolder(const std::string& path);
+
+    /// Nothing unless the path names a regular file that can be read to its end.
+    static std::optional<std::vector<char>> read(const std::string& path);
+
+    /// Writes a temporary file, flushes it to the disk and renames it. Whatever fails, and wherever the
+    /// program is killed, the path holds either all of its old bytes or all of the new ones.
+    bool replace(const std::string& path, std::span<const char> bytes);
+
+    /// Bytes free for the documents folder; 0 when that cannot be told.
+    virtual std::int64_t freeSpace() const;
+
+    virtual bool rename(const std::string& from, const std::string& to);
+    static bool remove(const std::string& path);
+
+protected:
+    // The other steps of `replace`, apart so that each can be made to fail.
+    virtual int createFile(const std::string& path);
+    virtual bool writeFile(int file, std::span<const char> bytes);
+    virtual bool flushFile(int file);
+    virtual bool closeFile(int file);
+
+private:
+    std::string privateFolder(const char* name) const;
+
+    std::string _bundleFolder;
+    std::string _saveFolder;
+};
+
+/// A fresh private folder that is removed, with all that it holds, when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace com::halvora::platform::host

@@ -1,0 +1,80 @@
+// The host that tests run on: manual clock, scratch folders, files that can be told to fail, a captured log.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "com/halvora/platform/host/HeadlessHost.h"
+#include "javax/microedition/lcdui/Graphics.h"
+
+namespace rida::testing {
+
+namespace host = com::halvora::platform::host;
+using host::Renderer;
+
+class FailingFiles final : public host::Files {
+public:
+    enum class Step { None, Create, Write, Flush, Close, Rename };
+
+    using Files::Files;
+
+    /// From now on this step of every `replace` fails. A failing write stores half of its bytes.
+    void failAt(Step step) { _failing = step; }
+    void setFreeSpace(std::int64_t bytes) { _freeSpace = bytes; }
+
+    std::int64_t freeSpace() const override { return _freeSpace ? *_freeSpace : Files::freeSpace(); }
+    bool rename(const std::string& from, const std::string& to) override;
+
+private:
+    int createFile(const std::string& path) override;
+    bool writeFile(int file, std::span<const char> bytes) override;
+    bool flushFile(int file) override;
+    bool closeFile(int file) override;
+
+    std::atomic<Step> _failing = Step::None;
+    std::optional<std::int64_t> _freeSpace;
+};
+
+/// Takes the log's lines while it lives.
+class CapturedLog final : private host::LogSink {
+public:
+    CapturedLog() { host::setLogSink(this); }
+    ~CapturedLog() override { host::setLogSink(nullptr); }
+
+    std::vector<std::string> lines() const;
+
+    /// How many lines hold the text.
+    int count(std::string_view text) const;
+
+private:
+    void write(std::string_view line) override;
+
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+};
+
+/// Declare it before anything that uses the runtime, so that it goes last.
+class TestHost final : private host::TemporaryFolder, public host::HeadlessHost {
+public:
+    /// Without a bundle folder the bundle is an empty one, for `addResource` to fill.
+    explicit TestHost(Renderer renderer = Renderer::Software, const std::string& bundleFolder = {});
+    ~TestHost() override;
+
+    void addResource(const std::string& name, std::span<const char> bytes);
+    void addText(const std::string& name, std::string_view text) { addResource(name, text); }
+
+    FailingFiles& files() { return static_cast<FailingFiles&>(host::files()); }
+    const CapturedLog& log() const { return _log; }
+
+    /// The screen's renderer. With OpenGL, `OpenGL::instance` is set from the start.
+    java::lang::Reference<javax::microedition::lcdui::Graphics> graphics() const;
+
+    /// The frame as drawn so far.
+    host::Bitmap frame() const { return graphics()->readPixels(); }
+
+private:
+    CapturedLog _log;
+};
+
+}  // namespace rida::testing
