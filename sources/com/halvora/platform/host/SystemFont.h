@@ -23,9 +23,6 @@ public:
     ~SystemFont();
 
     int height() const;
-
-    /// Pixels from the top of a line to its baseline.
-    int ascent() const;
     int advance(char16_t character) const;
 
     /// One white character on a clear ground, a line high.

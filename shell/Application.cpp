@@ -1,0 +1,98 @@
+#include "shell/Application.h"
+
+#include "com/halvora/platform/media/Mixer.h"
+#include "com/halvora/platform/sensor/AccelerometerDispatcher.h"
+#include "java/util/Timer.h"
+#include "javax/microedition/lcdui/Display.h"
+#include "javax/microedition/lcdui/GraphicsFlusher.h"
+
+namespace shell {
+
+using com::halvora::platform::media::Mixer;
+using com::halvora::platform::sensor::AccelerometerDispatcher;
+using java::util::Timer;
+using javax::microedition::lcdui::Display;
+using javax::microedition::lcdui::Graphics;
+using javax::microedition::lcdui::GraphicsFlusher;
+
+void Application::applicationDidFinishLaunching() {
+    host::runLoop().clearQuitRequest();
+    GraphicsFlusher::getInstance().setFrameListener([this](Graphics& graphics) { frameEnded(graphics); });
+
+    _active = true;
+    _midlet = _game.initialize();
+    _midlet->startApp();
+}
+
+void Application::applicationWillResignActive() {
+    _resumeTimer = nullptr;
+    if (!_active) return;
+
+    _view.releaseAll();
+    _active = false;
+    Timer::setIgnoreFirings(true);
+    _midlet->pauseApp();
+    Mixer::getInstance().setPaused(true);
+}
+
+void Application::applicationDidBecomeActive() {
+    if (!_midlet || _active || _resumeTimer) return;
+    _resumeTimer = host::runLoop().schedule(RESUME_DELAY_MS * host::MILLISECOND, 0, [this] { resume(); });
+}
+
+void Application::resume() {
+    _resumeTimer = nullptr;
+    _active = true;
+    Mixer::getInstance().setPaused(false);
+    Timer::setIgnoreFirings(false);
+    if (const auto displayable = Display::getDisplay(_midlet)->getCurrent()) displayable->showNotify();
+}
+
+void Application::applicationWillTerminate() {
+    if (!_midlet) return;
+    _active = false;
+    _resumeTimer = nullptr;
+    _view = {};
+
+    // The renderer outlives its flusher, so that the game's finalisers can give back what it holds for them.
+    const auto renderer = GraphicsFlusher::getInstance().graphics();
+    GraphicsFlusher::deleteInstance();
+
+    _midlet->invokeDestroyApp(false);
+    _game.finalize(std::exchange(_midlet, nullptr));
+
+    Display::deleteInstance();
+    AccelerometerDispatcher::cleanup();
+    Mixer::deleteInstance();
+    Timer::setIgnoreFirings(false);
+}
+
+void Application::frameEnded(Graphics& /*graphics*/) {
+    _view.setCurrentView(_game.currentView());
+}
+
+void Application::touchChanged(host::TouchPhase phase, int id, int x, int y) {
+    if (_active) _view.touchChanged(phase, id, x, y);
+}
+
+void Application::keyChanged(host::Key key, bool down) {
+    if (_active) _view.keyChanged(key, down);
+}
+
+void Application::focusChanged(bool focused) {
+    if (focused) {
+        applicationDidBecomeActive();
+    } else {
+        applicationWillResignActive();
+    }
+}
+
+void Application::accelerated(float x, float y, float z) {
+    if (_active) AccelerometerDispatcher::dispatch(x, y, z);
+}
+
+void Application::quitRequested() {
+    host::runLoop().requestQuit();
+}
+
+}  // namespace shell

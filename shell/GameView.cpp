@@ -1,0 +1,121 @@
+#include "shell/GameView.h"
+
+#include <algorithm>
+
+#include "defaultpkg/constants/CViews.h"
+#include "javax/microedition/lcdui/Canvas.h"
+#include "javax/microedition/lcdui/Display.h"
+
+namespace shell {
+namespace {
+
+using defaultpkg::CViews;
+using host::Key;
+using host::TouchPhase;
+using javax::microedition::lcdui::Canvas;
+using javax::microedition::lcdui::Display;
+
+/// A race takes several fingers at once and a mouse is only one, so these keys press its buttons.
+struct KeyFinger {
+    Key key;
+    int x, y;
+};
+
+constexpr KeyFinger KEY_FINGERS[] = {
+    {Key::Left, 32, 160},    // steer left
+    {Key::Right, 448, 160},  // steer right
+    {Key::Down, 240, 305},   // brake
+    {Key::Space, 440, 305},  // fire
+    {Key::Escape, 38, 300},  // pause
+};
+
+/// Well above the id of any real touch.
+int touchIdOf(Key key) {
+    return 100 + static_cast<int>(key);
+}
+
+/// 0 for a key that the canvas does not hear of.
+int keyCodeOf(Key key) {
+    switch (key) {
+        case Key::Up: return Canvas::KEY_UP;
+        case Key::Down: return Canvas::KEY_DOWN;
+        case Key::Left: return Canvas::KEY_LEFT;
+        case Key::Right: return Canvas::KEY_RIGHT;
+        case Key::Enter: return Canvas::KEY_FIRE;
+        case Key::Space:
+        case Key::Escape: return 0;
+        default: return static_cast<int>(key);
+    }
+}
+
+bool keysAreFingersIn(int view) {
+    return view == CViews::GAME || view == CViews::GAME_INTRO_WAIT;
+}
+
+auto currentDisplayable() {
+    return Display::getDisplay(nullptr)->getCurrent();
+}
+
+}  // namespace
+
+void GameView::touchChanged(TouchPhase phase, int id, int x, int y) {
+    const auto displayable = currentDisplayable();
+    const bool inSequence = _touches.contains(id) != (phase == TouchPhase::Began);
+    if (!displayable || !inSequence) return;
+
+    _touches[id] = {x, y};
+    switch (phase) {
+        case TouchPhase::Began: displayable->pointerPressed(x, y, id); break;
+        case TouchPhase::Moved: displayable->pointerDragged(x, y, id); break;
+        case TouchPhase::Ended:
+            _touches.erase(id);
+            displayable->pointerReleased(x, y, id);
+            break;
+    }
+}
+
+void GameView::keyChanged(Key key, bool down) {
+    if (!down) {
+        liftFinger(key);
+        releaseKey(key);
+        return;
+    }
+    if (keysAreFingersIn(_currentView) && pressFinger(key)) return;
+
+    const auto displayable = currentDisplayable();
+    if (displayable && keyCodeOf(key) != 0 && _keysAsKeys.insert(key).second)
+        displayable->keyPressed(keyCodeOf(key));
+}
+
+void GameView::setCurrentView(int view) {
+    _currentView = view;
+    if (keysAreFingersIn(view)) return;
+    while (!_keysAsFingers.empty()) liftFinger(*_keysAsFingers.begin());
+}
+
+void GameView::releaseAll() {
+    _keysAsFingers.clear();
+    for (const auto& [id, point] : std::map(_touches)) touchChanged(TouchPhase::Ended, id, point.x, point.y);
+    while (!_keysAsKeys.empty()) releaseKey(*_keysAsKeys.begin());
+}
+
+bool GameView::pressFinger(Key key) {
+    const auto* finger = std::ranges::find(KEY_FINGERS, key, &KeyFinger::key);
+    if (finger == std::end(KEY_FINGERS)) return false;
+
+    _keysAsFingers.insert(key);
+    touchChanged(TouchPhase::Began, touchIdOf(key), finger->x, finger->y);
+    return true;
+}
+
+void GameView::liftFinger(Key key) {
+    if (!_keysAsFingers.erase(key)) return;
+    const Point point = _touches[touchIdOf(key)];
+    touchChanged(TouchPhase::Ended, touchIdOf(key), point.x, point.y);
+}
+
+void GameView::releaseKey(Key key) {
+    if (_keysAsKeys.erase(key)) currentDisplayable()->keyReleased(keyCodeOf(key));
+}
+
+}  // namespace shell

@@ -1,0 +1,160 @@
+#include "com/halvora/platform/host/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "com/halvora/platform/host/Log.h"
+
+namespace com::halvora::platform::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t PRIVATE_FOLDER = 0700;
+constexpr mode_t PRIVATE_FILE = 0600;
+
+/// Folders that exist keep their permissions.
+void makePrivateFolders(const fs::path& folder) {
+    fs::path prefix;
+    for (const fs::path& name : folder) {
+        prefix /= name;
+        ::mkdir(prefix.c_str(), PRIVATE_FOLDER);
+    }
+}
+
+/// Makes a rename in the file's folder outlast a power cut, where the file system allows that.
+void flushFolderOf(const std::string& path) {
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+}  // namespace
+
+std::string Files::defaultBundleFolder() {
+    std::error_code error;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = programFolder.parent_path() / "share/rida/bundle";
+    const fs::path beside = programFolder / "bundle";
+    return !exists(beside) && exists(installed) ? installed : beside;
+}
+
+std::string Files::defaultSaveFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return fs::path(dataHome) / "rida";
+
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local/share/rida";
+}
+
+std::string Files::privateFolder(const char* name) const {
+    const fs::path folder = fs::path(_saveFolder) / name;
+    if (!exists(folder)) makePrivateFolders(folder);
+    return folder;
+}
+
+std::optional<std::string> Files::bundlePath(std::string_view name) const {
+    if (name.starts_with('/')) name.remove_prefix(1);
+    if (!staysInside(name)) return std::nullopt;
+    return _bundleFolder + "/" + std::string(name);
+}
+
+bool Files::staysInside(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
+    const fs::path path(name);
+    return std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+bool Files::exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool Files::isWritableFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+std::optional<std::vector<char>> Files::read(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > std::numeric_limits<int>::max()) return std::nullopt;
+
+    std::vector<char> bytes(size);
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool Files::replace(const std::string& path, std::span<const char> bytes) {
+    // The process id keeps two running copies of the program out of each other's file.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".new";
+    const int file = createFile(temporary);
+    if (file < 0) return false;
+
+    const bool written = writeFile(file, bytes) && flushFile(file);
+    if (closeFile(file) && written && rename(temporary, path)) {
+        flushFolderOf(path);
+        return true;
+    }
+    remove(temporary);
+    return false;
+}
+
+std::int64_t Files::freeSpace() const {
+    std::error_code error;
+    const fs::space_info space = fs::space(documentsFolder(), error);
+    return error ? 0 : static_cast<std::int64_t>(space.available);
+}
+
+bool Files::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Files::remove(const std::string& path) {
+    return std::remove(path.c_str()) == 0;
+}
+
+int Files::createFile(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, PRIVATE_FILE);
+}
+
+bool Files::writeFile(int file, std::span<const char> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+bool Files::flushFile(int file) {
+    return ::fsync(file) == 0;
+}
+
+bool Files::closeFile(int file) {
+    return ::close(file) == 0;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::error_code error;
+    _path = fs::temp_directory_path(error) / "rida-XXXXXX";
+    if (error || !::mkdtemp(_path.data())) exitWith("cannot make a temporary folder");
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    fs::remove_all(_path, error);
+}
+
+}  // namespace com::halvora::platform::host

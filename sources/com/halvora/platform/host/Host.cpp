@@ -1,0 +1,60 @@
+#include "com/halvora/platform/host/Host.h"
+
+#include <algorithm>
+
+namespace com::halvora::platform::host {
+namespace {
+
+Host* currentHost = nullptr;
+
+Host& current() {
+    if (!currentHost) abortWith("there is no host");
+    return *currentHost;
+}
+
+}  // namespace
+
+Host::Host(Services services) : _services(std::move(services)), _runLoop(*_services.clock) {
+    RIDA_CHECK(currentHost == nullptr);
+    currentHost = this;
+}
+
+Host::~Host() {
+    currentHost = nullptr;
+}
+
+void Host::run(InputListener& listener) {
+    while (!_runLoop.isQuitRequested()) {
+        std::optional<Microseconds> timeout = _runLoop.nextDueTime();
+        if (timeout) timeout = std::max<Microseconds>(0, *timeout - _services.clock->now());
+
+        _services.screen->deliverInput(listener, timeout);
+        _runLoop.fireDueTimers();
+    }
+}
+
+Clock& clock() {
+    return *current().services().clock;
+}
+
+RunLoop& runLoop() {
+    return current().runLoop();
+}
+
+Files& files() {
+    return *current().services().files;
+}
+
+Screen& screen() {
+    return *current().services().screen;
+}
+
+AudioOutput& audio() {
+    return *current().services().audio;
+}
+
+LinkOpener& linkOpener() {
+    return *current().services().linkOpener;
+}
+
+}  // namespace com::halvora::platform::host

@@ -1,0 +1,77 @@
+#include "tests/support/TestHost.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "com/halvora/platform/media/Mixer.h"
+#include "javax/microedition/lcdui/Display.h"
+#include "javax/microedition/lcdui/GraphicsFlusher.h"
+
+namespace rida::testing {
+
+using javax::microedition::lcdui::GraphicsFlusher;
+
+bool FailingFiles::rename(const std::string& from, const std::string& to) {
+    return _failing != Step::Rename && Files::rename(from, to);
+}
+
+int FailingFiles::createFile(const std::string& path) {
+    return _failing == Step::Create ? -1 : Files::createFile(path);
+}
+
+bool FailingFiles::writeFile(int file, std::span<const char> bytes) {
+    const bool fails = _failing == Step::Write;
+    return Files::writeFile(file, fails ? bytes.first(bytes.size() / 2) : bytes) && !fails;
+}
+
+bool FailingFiles::flushFile(int /*file*/) {
+    return _failing != Step::Flush;  // scratch files need not outlast a power cut
+}
+
+bool FailingFiles::closeFile(int file) {
+    return Files::closeFile(file) && _failing != Step::Close;
+}
+
+std::vector<std::string> CapturedLog::lines() const {
+    const std::lock_guard lock(_mutex);
+    return _lines;
+}
+
+int CapturedLog::count(std::string_view text) const {
+    const auto holdsText = [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(lines(), holdsText));
+}
+
+void CapturedLog::write(std::string_view line) {
+    const std::lock_guard lock(_mutex);
+    _lines.emplace_back(line);
+}
+
+TestHost::TestHost(Renderer renderer, const std::string& bundleFolder)
+    : HeadlessHost(std::make_unique<FailingFiles>(bundleFolder.empty() ? path() + "/bundle" : bundleFolder,
+                                                  path() + "/saves"),
+                   renderer) {
+    // A test of OpenGL must not pass on the fallback.
+    RIDA_CHECK(host::screen().renderer() == renderer);
+    GraphicsFlusher::getInstance();
+}
+
+TestHost::~TestHost() {
+    com::halvora::platform::media::Mixer::deleteInstance();
+    javax::microedition::lcdui::Display::deleteInstance();
+    GraphicsFlusher::deleteInstance();
+}
+
+void TestHost::addResource(const std::string& name, std::span<const char> bytes) {
+    const std::filesystem::path file = files().bundlePath(name).value();
+    RIDA_CHECK(file.string().starts_with(path()));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+}
+
+java::lang::Reference<javax::microedition::lcdui::Graphics> TestHost::graphics() const {
+    return GraphicsFlusher::getInstance().graphics();
+}
+
+}  // namespace rida::testing
