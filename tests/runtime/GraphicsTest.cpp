@@ -1,0 +1,189 @@
+#include <GLES/gl.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "javax/microedition/lcdui/Font.h"
+#include "javax/microedition/lcdui/SoftwareGraphics.h"
+#include "javax/microedition/lcdui/game/Sprite.h"
+#include "tests/support/TestHost.h"
+
+namespace rida::testing {
+namespace {
+
+using namespace com::halvora::memory;
+using namespace javax::microedition::lcdui;
+using game::Sprite;
+using java::lang::operator""_s;
+
+/// An opaque image whose pixels have the values of the given letters.
+Reference<Image> letters(std::initializer_list<std::string_view> rows) {
+    Bitmap bitmap(static_cast<int>(rows.begin()->size()), static_cast<int>(rows.size()));
+    auto pixel = bitmap.pixels.begin();
+    for (const std::string_view row : rows) {
+        for (const char letter : row) *pixel++ = 0xFF000000 | letter;
+    }
+    return makeReference<Image>(bitmap);
+}
+
+/// Draws on a small black surface and spells it out, "." for black, with "/" after each row.
+std::string spell(int width, int height, const std::function<void(Graphics&)>& draw) {
+    SoftwareGraphics g(width, height);
+    g.setColor('#');
+    draw(g);
+
+    std::string text;
+    int column = 0;
+    for (const std::uint32_t pixel : g.readPixels().pixels) {
+        text += (pixel & 0xFF) != 0 ? static_cast<char>(pixel) : '.';
+        if (++column % width == 0) text += '/';
+    }
+    return text;
+}
+
+TEST(Graphics, TurnsAndMirrorsRegionsAlsoWhenClipped) {
+    const std::pair<int, std::string> cases[] = {
+        {Sprite::TRANS_NONE, "abc/def/.../"},         {Sprite::TRANS_MIRROR, "cba/fed/.../"},
+        {Sprite::TRANS_ROT180, "fed/cba/.../"},       {Sprite::TRANS_MIRROR_ROT180, "def/abc/.../"},
+        {Sprite::TRANS_ROT90, "da./eb./fc./"},        {Sprite::TRANS_ROT270, "cf./be./ad./"},
+        {Sprite::TRANS_MIRROR_ROT90, "fc./eb./da./"}, {Sprite::TRANS_MIRROR_ROT270, "ad./be./cf./"},
+    };
+    const auto sheet = letters({"xxxx", "xabc", "xdef"});
+
+    for (const auto& entry : cases) {
+        const std::string& whole = entry.second;
+        const auto drawnAt = [&](int size, int corner) {
+            return spell(size, size, [&](Graphics& g) {
+                g.drawRegion(sheet, 1, 1, 3, 2, entry.first, corner, corner, 0);
+            });
+        };
+        EXPECT_EQ(drawnAt(3, 0), whole);
+        EXPECT_EQ(drawnAt(2, -1), whole.substr(5, 3) + whole.substr(9, 3));
+    }
+}
+
+TEST(Graphics, CoversTheRightPixels) {
+    EXPECT_EQ(spell(4, 2, [](Graphics& g) { g.drawLine(3, 1, 0, 0); }), "##../..##/");
+    EXPECT_EQ(spell(2, 2, [](Graphics& g) { g.drawLine(1, INT_MIN, 1, INT_MAX); }), ".#/.#/");
+    EXPECT_EQ(spell(4, 3, [](Graphics& g) { g.drawRect(0, 0, 2, 2); }), "###./#.#./###./");
+    EXPECT_EQ(spell(4, 4, [](Graphics& g) { g.fillArc(0, 0, 4, 4, 0, 360); }), ".##./####/####/.##./");
+    EXPECT_EQ(spell(4, 4, [](Graphics& g) { g.drawArc(0, 0, 3, 3, 0, 360); }), ".##./#..#/#..#/.##./");
+    EXPECT_EQ(spell(4, 4, [](Graphics& g) { g.fillArc(0, 0, 4, 4, 90, -90); }), "..#./..##/..../..../");
+    EXPECT_EQ(
+        spell(3, 2,
+              [](Graphics& g) { g.drawImage(letters({"ab"}), 3, 2, Graphics::RIGHT | Graphics::BOTTOM); }),
+        ".../.ab/");
+    EXPECT_EQ(
+        spell(1, 2,
+              [](Graphics& g) { g.fillVerticalGradient(0, 0, 1, 2, 0xFF000000 | 'a', 0xFF000000 | 'e'); }),
+        "b/d/");
+}
+
+TEST(Graphics, KeepsTheClipRelativeToTheOrigin) {
+    const std::string picture = spell(4, 2, [](Graphics& g) {
+        g.translate(1, 1);
+        g.setClip(-5, 0, 7, 9);
+        g.clipRect(0, -5, 9, 9);
+        EXPECT_EQ((Rect{g.getClipX(), g.getClipY(), g.getClipWidth(), g.getClipHeight()}),
+                  (Rect{0, 0, 2, 1}));
+        g.fillRect(-9, -9, INT_MAX, INT_MAX);
+    });
+    EXPECT_EQ(picture, "..../.##./");
+}
+
+TEST(Image, DecodesPngAndNothingElse) {
+    Bitmap bitmap(2, 1, 0x80123456);
+    bitmap.at(1, 0) = 0xFFABCDEF;
+    const auto png = arrayFrom<char>(host::encodePng(bitmap));
+
+    EXPECT_EQ(Image::createImage(png, 0, png.length())->bitmap(), bitmap);
+    EXPECT_EQ(Image::createImage(png, 0, png.length() / 2), nullptr);
+    EXPECT_EQ(Image::createImage(png, 1, png.length()), nullptr);
+    EXPECT_EQ(Image::createImage(arrayFrom<char>(std::string_view("P5 1 1 255 x")), 0, 12), nullptr);
+}
+
+Reference<Image> noise(std::uint32_t alphaFloor) {
+    Bitmap bitmap(37, 21);
+    std::uint32_t state = 1;
+    for (std::uint32_t& pixel : bitmap.pixels) pixel = (state = state * 1664525 + 1013904223) | alphaFloor;
+    return makeReference<Image>(bitmap);
+}
+
+struct DrawingCase {
+    const char* name;
+    int tolerance;  ///< per channel: blending may round differently, and nothing else may differ
+    void (*draw)(Graphics&);
+};
+
+const DrawingCase DRAWING_CASES[] = {
+    {"rectangles and clips", 0,
+     [](Graphics& g) {
+         g.fillRect(-5, 300, 600, 50);
+         g.translate(30, 40);
+         g.clipRect(0, 0, 50, 25);
+         g.fillRect(10, -10, 100, 20);
+         g.translate(-30, -40);
+     }},
+    {"lines and arcs", 0,
+     [](Graphics& g) {
+         g.drawLine(3, 310, 470, 7);
+         g.drawLine(100, -20, 130, 400);
+         g.drawArc(200, 100, 90, 50, 0, 360);
+         g.fillArc(400, 250, 120, 99, 30, 200);
+     }},
+    {"regions", 0,
+     [](Graphics& g) {
+         g.setClip(8, 8, 400, 20);
+         for (int transform = 0; transform < 8; ++transform) {
+             g.drawRegion(noise(0xFF000000), 3, 2, 31, 17, transform, 15 + 50 * transform, 15, 3);
+         }
+     }},
+    {"copied pixels", 0,
+     [](Graphics& g) { g.copyTargetDirect(noise(0)->bitmap().pixels.data(), 37, -4, 310, 30, 21); }},
+    {"gradient", 2, [](Graphics& g) { g.fillVerticalGradient(0, -20, 480, 300, 0xFF60A9CF, 0x40083873); }},
+    {"alpha", 2,
+     [](Graphics& g) {
+         g.drawImage(noise(0), 5, 5, 0);
+         g.setARGBColor(0x60FFFF00);
+         g.fillArc(100, 100, 60, 60, 0, 360);
+     }},
+    {"text", 2,
+     [](Graphics& g) {
+         g.setFont(Font::getFont(Font::FACE_SYSTEM, Font::STYLE_BOLD, Font::SIZE_LARGE));
+         g.drawString("Rida 42"_s, 240, 160, Graphics::HCENTER | Graphics::TOP);
+     }},
+};
+
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            largest = std::max(largest,
+                               std::abs(int(a.pixels[i] >> shift & 0xFF) - int(b.pixels[i] >> shift & 0xFF)));
+        }
+    }
+    return largest;
+}
+
+TEST(Renderers, DrawTheSamePictures) {
+    constexpr std::uint32_t GROUND = 0xFF204060;
+    TestHost host(Renderer::OpenGL);
+    SoftwareGraphics software(480, 320);
+
+    for (const DrawingCase& drawing : DRAWING_CASES) {
+        SCOPED_TRACE(drawing.name);
+        for (Graphics* g : {host.graphics().get(), static_cast<Graphics*>(&software)}) {
+            g->setClip(0, 0, 480, 320);
+            g->setColor(GROUND);
+            g->fillRect(0, 0, 480, 320);
+            g->setColor(0xF08010);
+            drawing.draw(*g);
+        }
+        EXPECT_GT(largestDifference(software.readPixels(), Bitmap(480, 320, GROUND)), 50);
+        EXPECT_LE(largestDifference(software.readPixels(), host.frame()), drawing.tolerance);
+        EXPECT_EQ(glGetError(), GL_NO_ERROR);
+    }
+}
+
+}  // namespace
+}  // namespace rida::testing

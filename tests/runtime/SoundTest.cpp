@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+
+#include "com/halvora/platform/media/Mixer.h"
+#include "javax/microedition/media/Manager.h"
+#include "tests/support/TestHost.h"
+
+namespace rida::testing {
+namespace {
+
+using namespace javax::microedition::media;
+using com::halvora::platform::media::Mixer;
+using java::lang::String;
+
+/// Remembers how loud it got.
+class Meter final : public host::SilentAudioOutput {
+public:
+    using SilentAudioOutput::SilentAudioOutput;
+
+    void write(std::span<const std::int16_t> samples) override {
+        for (const int sample : samples) _peak = std::max(_peak, std::abs(sample));
+        SilentAudioOutput::write(samples);
+    }
+
+    double takePeak() { return std::exchange(_peak, 0) / 32768.0; }
+
+private:
+    int _peak = 0;
+};
+
+class SoundTest : public ::testing::Test {
+protected:
+    SoundTest() {
+        host.services().audio = std::make_unique<Meter>(host::clock());
+        host.addText("/tune.mid", "MThd");
+    }
+
+    /// Half a second of a tone at 0.4 of full scale, at half the mixer's rate.
+    Reference<Player> tone(const std::string& name, int format) {
+        std::vector<float> samples(11025);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.4F * std::sin(static_cast<float>(i) / 8);
+
+        SF_INFO info{
+            .frames = 0, .samplerate = 22050, .channels = 1, .format = format, .sections = 0, .seekable = 0};
+        SNDFILE* file = sf_open(host.files().bundlePath(name)->c_str(), SFM_WRITE, &info);
+        sf_write_float(file, samples.data(), std::ssize(samples));
+        sf_close(file);
+        return Manager::createPlayer(String::fromUtf8(name));
+    }
+
+    Reference<Player> effect() { return tone("/effect.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16); }
+    Reference<Player> music() { return tone("/music.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS); }
+
+    double peakOver(int milliseconds) {
+        host.advance(milliseconds);
+        return static_cast<Meter&>(host::audio()).takePeak();
+    }
+
+    TestHost host;
+};
+
+TEST_F(SoundTest, EveryFormatPlaysItsLoopsAndEndsOnTime) {
+    for (const auto& player :
+         {effect(), music(), tone("/music.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)}) {
+        EXPECT_EQ(player->getState(), Player::UNREALIZED);
+        player->setLoopCount(2);
+        for (int run = 0; run < 2; ++run) {
+            player->start();
+            EXPECT_NEAR(peakOver(940), 0.4, 0.1);
+            EXPECT_EQ(player->getState(), Player::STARTED);
+            host.advance(260);
+            EXPECT_EQ(player->getState(), Player::PREFETCHED);
+        }
+    }
+    EXPECT_EQ(host.runLoop().nextDueTime(), std::nullopt) << "silence should need no timer";
+}
+
+TEST_F(SoundTest, MixesByVolumeAndClips) {
+    const Reference<Player> players[] = {effect(), effect(), effect()};
+    players[0]->getControl(nullptr)->setLevel(50);
+    players[0]->start();
+    EXPECT_NEAR(peakOver(600), 0.2, 0.02);
+
+    EXPECT_EQ(players[0]->getControl(nullptr)->setLevel(150), 100);
+    for (const auto& player : players) player->start();
+    EXPECT_NEAR(peakOver(600), 1, 0.001);
+}
+
+TEST_F(SoundTest, StoppingKeepsThePlaceUntilARewind) {
+    const auto player = music();
+    player->setLoopCount(Player::LOOP_FOREVER);
+    player->start();
+    host.advance(5200);
+    player->stop();
+    EXPECT_EQ(player->getState(), Player::PREFETCHED);
+    EXPECT_NEAR(player->getMediaTime(), 200'000, 25'000);
+
+    player->setMediaTime(0);
+    EXPECT_EQ(player->getMediaTime(), 0);
+    player->close();
+    player->start();
+    EXPECT_EQ(player->getState(), Player::CLOSED);
+}
+
+TEST_F(SoundTest, PausingFadesOutAndHoldsThePlayers) {
+    const auto player = effect();
+    player->start();
+    Mixer::getInstance().setPaused(true);
+    EXPECT_GT(peakOver(300), 0.2);
+    EXPECT_EQ(peakOver(2000), 0);
+    EXPECT_EQ(player->getState(), Player::STARTED);
+
+    Mixer::getInstance().setPaused(false);
+    EXPECT_GT(peakOver(400), 0.2);
+    EXPECT_EQ(player->getState(), Player::PREFETCHED);
+}
+
+TEST_F(SoundTest, DisabledMusicIsNeitherOfferedNorHeard) {
+    EXPECT_EQ(Manager::getSupportedContentTypes(nullptr).length(), 2);
+    Manager::playTone(-1, 0, 0);
+    EXPECT_EQ(Manager::getSupportedContentTypes(nullptr).length(), 1);
+    music()->start();
+    EXPECT_EQ(peakOver(300), 0);
+}
+
+TEST_F(SoundTest, AFileThatCannotBeDecodedIsNamedOnceAndEndsAtOnce) {
+    for (int i = 0; i < 2; ++i) {
+        const auto player = Manager::createPlayer(String::fromUtf8("/tune.mid"));
+        player->setLoopCount(Player::LOOP_FOREVER);
+        player->start();
+        EXPECT_EQ(peakOver(60), 0);
+        EXPECT_EQ(player->getState(), Player::PREFETCHED);
+    }
+    EXPECT_EQ(host.log().count("/tune.mid"), 1);
+}
+
+}  // namespace
+}  // namespace rida::testing
