@@ -1,0 +1,70 @@
+// The commands that the current view offers just now, on its soft keys and in its menu.
+#pragma once
+
+#include "defaultpkg/constants/CCommands.h"
+#include "defaultpkg/framework/GameServices.h"
+
+namespace defaultpkg {
+
+class TextBox;
+
+class Commands : public virtual GameServices {
+public:
+    static constexpr int MAX_MENU_ITEMS = 16;
+
+    /// By slot; `CCommands::NONE` in an empty one.
+    static inline ArrayReference<int> _currentCommands;
+
+    /// In ascending order.
+    static inline ArrayReference<int> _menuItems;
+    static inline int _menuItemCount = 0;
+
+    /// The selection as of the last painted list.
+    static inline int lastSelectedListIndex = 0;
+
+    static void clearCommands();
+    static void addCommandsForCurrentView();
+    static bool areCommandsChanged();
+
+    /// To be called whenever a command's predicate may have changed.
+    static void refreshCommands();
+
+    /// Quirk: empties the command's slot, whatever that holds.
+    static void removeCommand(int command);
+
+    /// Puts the text box's command for its next page on the primary soft key, or takes it off again.
+    static void swapComponentCommands();
+
+    /// Null when the current view has none.
+    static Reference<TextBox> getTextBoxComponent();
+    static void _setUpTextBoxForCurrentState();
+
+    /// The command of the menu's selected row; `CCommands::NONE` without one.
+    static int getSelectedMenuItem();
+
+    /// True when the game action was consumed.
+    static bool _sendActionEvent(int action);
+
+    bool _handleSoftKey(int key) override;
+    void hook_adjustSelectedOption() override;
+
+    // Soft keys are painted by the game, so the platform needs no telling.
+    void _initializeCommandSupport() override {}
+    void _commandsChanged() override {}
+    void _performBufferedCommands() override {}
+
+protected:
+    static void initStatics();
+    static void releaseStatics() { _currentCommands = _menuItems = nullptr; }
+
+private:
+    static bool isCommandOffered(int command);
+    static bool isCommandPresent(int command);
+    static void placeCommand(int command);
+    static void announceCommands();
+
+    /// What the text box last put on the soft key.
+    static inline int _lastComponentPrimaryCommand = CCommands::NONE;
+};
+
+}  // namespace defaultpkg
