@@ -15,7 +15,6 @@ struct CItemStatus : ClassState<CItemStatus> {};
 struct COutfitData : ClassState<COutfitData> {};
 struct CPlatformColors : ClassState<CPlatformColors> {};
 struct CShopItemPrices : ClassState<CShopItemPrices> {};
-struct CUIBackground : ClassState<CUIBackground> {};
 struct CWeaponSettings : ClassState<CWeaponSettings> {};
 
 }  // namespace defaultpkg

@@ -3,11 +3,11 @@
 
 #include "defaultpkg/base/ClassState.h"
 #include "defaultpkg/base/Runtime.h"
-#include "defaultpkg/model/Controls.h"
+#include "defaultpkg/model/RaceOptions.h"
 
 namespace defaultpkg {
 
-class GameLogic final : public Controls, public ClassState<GameLogic> {
+class GameLogic final : public RaceOptions, public ClassState<GameLogic> {
 public:
     /// Values of `s_touchScreenSteerInput`. With both sides held, the one that was touched last wins.
     static constexpr int STEER_NONE = 0;

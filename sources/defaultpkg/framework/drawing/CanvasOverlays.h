@@ -19,6 +19,7 @@ protected:
     static void releaseStatics() {}
 
 private:
+    static void resetKeypad();
     static void followKeypadGesture();
     static void paintKeypad();
     static void paintKeypadKey(std::u16string_view label);

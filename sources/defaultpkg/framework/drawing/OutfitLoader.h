@@ -31,7 +31,6 @@ private:
     static int _outfitImageDataIndex(int specIndex);
 
     static bool _loadNextImageImpl();
-    static void openImageStream();
     static void leaveDataBlock();
     static int _readOutfitImageDataSize();
     static void readDataBlock();

@@ -15,8 +15,6 @@ namespace defaultpkg {
 /// stored PNG, possibly under another palette; `OutfitLoader` makes images resident.
 class Outfits {
 public:
-    static constexpr int OUTFIT_COUNT = 223;
-
     /// Reads the index of all outfits. What a damaged index does not give in full stays without a record.
     static void _initOutfitSupport();
 
@@ -29,6 +27,8 @@ public:
 
     /// Image `index` of the outfit, counted round; null when it is not resident.
     static Reference<Image> getOutfitImage(int outfit, int index);
+
+    static bool hasOutfit(int outfit) { return !record(outfit).images.empty(); }
 
     // The outfit's box and frames; 0 without a record.
     static int getOutfitWidth(int outfit);

@@ -43,9 +43,9 @@ public:
     bool paintSplash_ZVR(int elapsed) override;
     bool paintSplash_Halvora(int elapsed) override;
     bool paintSplash_Game(int elapsed) override;
-    void unloadSplash_ZVR() override;
-    void unloadSplash_Halvora() override;
-    void unloadSplash_Game() override;
+    void unloadSplash_ZVR() override { splash = nullptr; }
+    void unloadSplash_Halvora() override { splash = nullptr; }
+    void unloadSplash_Game() override { splash = nullptr; }
 
 protected:
     static void initStatics();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "defaultpkg/base/Runtime.h"
+#include "defaultpkg/constants/CFonts.h"
 #include "defaultpkg/framework/text/FontData.h"
 
 namespace java::io {
@@ -16,8 +17,6 @@ namespace defaultpkg {
 class Fonts {
 public:
     using Font = javax::microedition::lcdui::Font;
-
-    static constexpr int FONT_COUNT = 12;
 
     // What a character map or an accent map holds in place of a frame number.
     static constexpr int BLANK_GLYPH = -1;
@@ -68,8 +67,8 @@ private:
     static constexpr const char* _FONTS_RESOURCE_NAME_PREFIX = "/fnt";
 
     // By font id.
-    static inline std::array<FontDescriptor, FONT_COUNT> _fonts;
-    static inline std::array<Reference<Font>, FONT_COUNT> _systemFonts;
+    static inline std::array<FontDescriptor, CFonts::COUNT> _fonts;
+    static inline std::array<Reference<Font>, CFonts::COUNT> _systemFonts;
     static inline std::vector<PagedMap> _adjustedCharSpacingData;
 
     // By map section, which several fonts may share.

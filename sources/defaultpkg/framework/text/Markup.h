@@ -31,6 +31,8 @@ public:
     static inline Reference<StringBuffer> sb;
 
     static bool isBreakMark(char16_t unit) { return unit == SOFT_HYPHEN || unit == ZERO_WIDTH_SPACE; }
+    static bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+    static bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
     static int nextTabStop(int x) { return (x / TAB_WIDTH + 1) * TAB_WIDTH; }
 
     /// The units of a string or of a character array, cut to the given range.

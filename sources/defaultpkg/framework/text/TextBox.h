@@ -74,6 +74,7 @@ private:
     int heightOfLineAt(int start) const;
     static int lengthOfLine(int line);
     static int startOfLine(int line);
+    static bool hasPageBreak(int start, int end);
 
     // Layout
     static void _resetLineLengths();
@@ -87,7 +88,8 @@ private:
     void _tickLine();
     void _scrollLine(int direction, int time);
     void _scrollToPrevPage();
-    void finishPageTurn();
+    void turnToLine(int line);
+    static void finishPageTurn();
 
     // Pixels
     void _tickPixel();
@@ -99,6 +101,7 @@ private:
     // Typing
     void _tickSpeak();
     static void moveTypingTo(int line, int character);
+    static void restartTyping();
 
     void drawLines(const Reference<Graphics>& g, int y, int firstLine, int count, int visibleLength) const;
 

@@ -29,6 +29,11 @@ public:
     static void updateWorldMapScrollAnimation();
     static bool isPointerOnTile(int tile);
 
+    /// Takes a quarter off the bounce of every tile.
+    static void settleTiles() {
+        for (char& offset : MAP_TILES_Y_OFFSET) offset = static_cast<char>(6 * offset >> 3);
+    }
+
     static void paintWorldMap();
     static void paintWorldMapBackground();
     static void paintMapTiles();

@@ -7,10 +7,6 @@ namespace defaultpkg {
 
 class ListBox {
 public:
-    /// The main menu paints its list and its buttons this much higher, clear of the catalogue strip.
-    static constexpr int MAIN_MENU_LIST_LIFT = 37;
-    static constexpr int MAIN_MENU_BUTTON_LIFT = 92;
-
     /// Lays out, hit-tests and paints the current view's list, `offset` pixels below its usual place.
     static void paintListBox(int listType, int offset);
 
@@ -26,7 +22,8 @@ protected:
 
 private:
     static void followSelection();
-    static void paintRows(int listType, int top);
+    static void paintRows(int listType);
+    static void paintVolumeArrows(int y);
 
     /// The view whose list was painted last.
     static inline int prevListPaintState = -1;

@@ -21,7 +21,8 @@ public:
     /// For a button that acts when it is pressed, and again and again while it is held.
     static Touch touchRepeatingButton(PackedRect element, bool actOnRelease);
 
-    // These three draw in the centre of the innermost element.
+    // These draw in the centre of the innermost element.
+    static void drawCenteredOutfit(int outfit, int frame);
     static void drawTitleBar(const Reference<String>& title);
     static void drawArrow(int direction, bool pressed, bool alternate);
     static void drawArrowButton(bool pressed, int direction);

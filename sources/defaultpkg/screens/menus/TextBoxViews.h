@@ -10,8 +10,6 @@ class TextBox;
 
 class TextBoxViews : public virtual GameServices {
 public:
-    static constexpr int TEXT_BOX_COLOR = 0x245059;
-
     // The large box in the middle of the screen.
     static constexpr PackedRect STANDARD_TEXT_BOX = packRect(74, 51, 333, 216);
     static constexpr PackedRect STANDARD_UP_ARROW = packRect(227, 61, 24, 17);
