@@ -7,14 +7,11 @@
 namespace defaultpkg {
 
 struct CActions : ClassState<CActions> {};
-struct CAISettings : ClassState<CAISettings> {};
 struct CBinaryResources : ClassState<CBinaryResources> {};
-struct CCarSettings : ClassState<CCarSettings> {};
 struct CFeatures : ClassState<CFeatures> {};
 struct CItemStatus : ClassState<CItemStatus> {};
 struct COutfitData : ClassState<COutfitData> {};
 struct CPlatformColors : ClassState<CPlatformColors> {};
 struct CShopItemPrices : ClassState<CShopItemPrices> {};
-struct CWeaponSettings : ClassState<CWeaponSettings> {};
 
 }  // namespace defaultpkg

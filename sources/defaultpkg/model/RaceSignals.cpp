@@ -9,6 +9,10 @@ void RaceSignals::initStatics() {
     _raceFinishMessagePosition = 0;
     _firstShootMessageTimer = 0;
     _weaponUpgradeDisplayTimer = 0;
+
+    _allCellsInvalid = true;
+    _shouldPaintCanvas = false;
+    ingameMenuBackgroundPainted = false;
 }
 
 void RaceSignals::releaseStatics() {

@@ -35,6 +35,11 @@ public:
     /// For each car: the face on its icon, below a byte of frames to show it for. The HUD's reset makes it.
     static inline ArrayReference<std::int16_t> _teamEmotion;
 
+    /// Ask for the race view, and the picture behind a menu over it, to be painted anew. Every frame is.
+    static inline bool _allCellsInvalid = true;
+    static inline bool _shouldPaintCanvas = false;
+    static inline bool ingameMenuBackgroundPainted = false;
+
     static void initRaceStartCountdown() { _raceStartCountdownMessageTimer = START_COUNTDOWN_FRAMES; }
     static bool isRaceStartCountdown() { return _raceStartCountdownMessageTimer > START_COUNTDOWN_GO; }
 

@@ -5,7 +5,6 @@ namespace defaultpkg {
 void RaceState::initStatics() {
     gameState = GAME_STOPPED;
     gameMode = NO_MODE;
-    _levelResourceGroup = 0;
 
     competitorVehicles = makeArray<char>(CAR_COUNT);
     competitorFinishPosition = makeArray<char>(CAR_COUNT);

@@ -19,7 +19,6 @@ public:
 
     static inline int gameState = GAME_STOPPED;
     static inline int gameMode = NO_MODE;
-    static inline int _levelResourceGroup = 0;  ///< the resource mask of the track's theme
 
     static inline ArrayReference<char> competitorVehicles;        ///< each car's vehicle type, from 1
     static inline ArrayReference<char> competitorFinishPosition;  ///< each car's final place, from 1
@@ -34,6 +33,7 @@ public:
 
     static bool isTeamRace() { return gameMode == CLevelSettings::MODE_TEAM; }
     static bool isTimeAttack() { return gameMode == CLevelSettings::MODE_TIME_ATTACK; }
+    static bool isPlayersTeamMate(int carIndex) { return isTeamRace() && carIndex == 1; }
 
     /// The first car with that `objectIndex`, or -1.
     static int getCarId(int objectIndex);

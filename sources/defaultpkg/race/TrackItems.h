@@ -1,4 +1,4 @@
-// Crates and barrels: picking up, blowing up and bobbing about.
+// Crates and barrels: picking them up, and blowing them up.
 #pragma once
 
 #include "defaultpkg/model/Entity.h"
@@ -41,9 +41,6 @@ public:
     static void explodeBarrel(int barrel);
     static void checkBarrelsAndCratesDestroyedWithBubbleBlastWithinCell(
         const Reference<LevelSubdivisionCell>& cell, const Reference<Entity>& body);
-
-    /// Spins and bobs the props, once a painted frame.
-    static void updateMineAndCrateTransformsStuff();
 
 protected:
     static void initStatics() {}

@@ -1,0 +1,23 @@
+// The camera that follows the player's car.
+#pragma once
+
+namespace defaultpkg {
+
+class ChaseCamera {
+public:
+    /// The eye on the track plane, 16.16.
+    static inline int _eyeGameCoords_x = 0;
+    static inline int _eyeGameCoords_y = 0;
+
+    /// The next frame places the camera afresh, without smoothing.
+    static void resetCamera();
+
+    /// Moves the window of visible tiles after a position and its velocity.
+    static void moveAnchor(int x, int y, int dx, int dy);
+
+protected:
+    static void initStatics();
+    static void releaseStatics();
+};
+
+}  // namespace defaultpkg

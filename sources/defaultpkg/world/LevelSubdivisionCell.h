@@ -1,0 +1,24 @@
+// The walls and things of one block of 8 by 5 map cells.
+#pragma once
+
+#include <cstdint>
+
+#include "defaultpkg/base/ClassState.h"
+#include "defaultpkg/base/Runtime.h"
+
+namespace defaultpkg {
+
+/// A list that would be empty is null; any other is exactly as long as its count.
+class LevelSubdivisionCell final : public Identified<LevelSubdivisionCell, 0x7000000A>,
+                                   public ClassState<LevelSubdivisionCell> {
+public:
+    ArrayReference<std::int16_t> collisionVertices;  ///< two packed cells for each wall
+    int numCollisionVertices = 0;
+
+    ArrayReference<char> crateIndices;
+    ArrayReference<char> barrelIndices;
+    int numCrates = 0;
+    int numBarrels = 0;
+};
+
+}  // namespace defaultpkg
