@@ -24,8 +24,8 @@ struct PropRule {
 // The game drops a prop that stands within a tile of a fence post or of another prop.
 constexpr std::array<PropRule, 4> PROP_RULES = {{
     {Thing::LANDMARK, 0.25, 2.6, 15, 2.2},
-    {Thing::TALL_PROP, 0.3, 2.4, 2, 1.5},
-    {Thing::MEDIUM_PROP, 0.5, 2, 2, 1.5},
+    {Thing::TALL_PROP, 0.22, 2.4, 2.5, 1.5},
+    {Thing::MEDIUM_PROP, 0.42, 2, 2, 1.5},
     {Thing::SMALL_PROP, 1, 1.8, 1.5, 1.5},
 }};
 
@@ -52,7 +52,8 @@ Tile itemTile(const Road& road, Spot spot) {
 bool hasRoom(const std::vector<Thing>& props, const PropRule& rule, Tile tile) {
     return std::ranges::all_of(props, [&](const Thing& prop) {
         const PropRule& other = *std::ranges::find(PROP_RULES, prop.type, &PropRule::type);
-        return length(prop.tile.centre() - tile.centre()) >= (prop.type == rule.type ? rule.spacing : other.footprint);
+        return length(prop.tile.centre() - tile.centre()) >=
+               (prop.type == rule.type ? rule.spacing : other.footprint);
     });
 }
 
@@ -64,7 +65,8 @@ std::vector<Tile> scenerySites(const Design& design, const Road& road) {
     std::vector<Tile> sites;
     std::ranges::copy_if(allTiles(), std::back_inserter(sites), [&](Tile tile) {
         const double density = 2 * design.scenery * groves.swell(tile.centre(), GROVE_SIZE);
-        return tile.isInsideMap(1) && road.clearance(tile.centre()) < SCENERY_DEPTH && chance.at(tile) < density;
+        return tile.isInsideMap(1) && road.clearance(tile.centre()) < SCENERY_DEPTH &&
+               chance.at(tile) < density;
     });
 
     // Nearest first, so that the few landmarks stand where they are seen.
