@@ -34,6 +34,8 @@ public:
     /// Does nothing unless the application is running.
     void applicationWillTerminate();
 
+    const GameView& view() const { return _view; }
+
     void touchChanged(host::TouchPhase phase, int id, int x, int y) override;
     void keyChanged(host::Key key, bool down) override;
     void focusChanged(bool focused) override;

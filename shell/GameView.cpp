@@ -87,6 +87,11 @@ void GameView::keyChanged(Key key, bool down) {
         displayable->keyPressed(keyCodeOf(key));
 }
 
+std::optional<GameView::Point> GameView::positionOf(int id) const {
+    if (!_touches.contains(id)) return std::nullopt;
+    return _touches.at(id);
+}
+
 void GameView::setCurrentView(int view) {
     _currentView = view;
     if (keysAreFingersIn(view)) return;

@@ -16,8 +16,15 @@ namespace host = com::halvora::platform::host;
 
 class GameView {
 public:
+    struct Point {
+        int x, y;
+    };
+
     void touchChanged(host::TouchPhase phase, int id, int x, int y);
     void keyChanged(host::Key key, bool down);
+
+    /// Where a touch is, while it lasts.
+    std::optional<Point> positionOf(int id) const;
 
     /// Tells the view which of the game's views is current now.
     void setCurrentView(int view);
@@ -26,10 +33,6 @@ public:
     void releaseAll();
 
 private:
-    struct Point {
-        int x, y;
-    };
-
     bool pressFinger(host::Key key);
     void liftFinger(host::Key key);
     void releaseKey(host::Key key);

@@ -15,6 +15,9 @@ public:
     static inline Reference<String> GAME_FILE_STORE;
     static inline Reference<String> LANGUAGE_DATA_STORE;
 
+    /// 1 would steer by tilting. Nothing offers that choice.
+    static inline int tiltControl = 0;
+
     static inline bool optionsLoaded = false;
     static inline bool isOptionsChanged = false;
 

@@ -68,7 +68,7 @@ private:
     static void setUpList();
     static void moveListSelection();
     static void performFirstPaintOperation(int operation);
-    static bool fireSelectedItem();
+    static void fireSelectedItem();
     static void exitApplication();
     static int& selection();
 

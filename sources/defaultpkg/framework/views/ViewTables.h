@@ -1,6 +1,8 @@
 // Reads the screen flow out of the database, and runs the hooks that it names by number.
 #pragma once
 
+#include <optional>
+
 #include "defaultpkg/base/Runtime.h"
 
 namespace defaultpkg {
@@ -31,8 +33,8 @@ public:
     /// All zeros when the view has no row for the trigger.
     static Transition triggerRow(int view, int trigger);
 
-    /// The first branch whose predicate holds; all zeros when there is none.
-    static Transition chooseBranch(int junction);
+    /// The first branch whose predicate holds; nothing when there is none.
+    static std::optional<Transition> chooseBranch(int junction);
 
     static void performOperation(int operation);
 

@@ -1,0 +1,21 @@
+#include "defaultpkg/MIDletEnvironment.h"
+
+#include "defaultpkg/AppZVRRida.h"
+#include "defaultpkg/StaticData.h"
+
+namespace defaultpkg {
+
+Reference<MIDletEnvironment::MIDlet> MIDletEnvironment::initializeMIDletEnvironment() {
+    StaticData::__clinit();
+    return makeReference<AppZVRRida>();
+}
+
+void MIDletEnvironment::finalizeMIDletEnvironment(const Reference<MIDlet>& /*midlet*/) {
+    StaticData::__clfinalize();
+}
+
+int MIDletEnvironment::currentView() {
+    return ViewHandler::_currentView;
+}
+
+}  // namespace defaultpkg

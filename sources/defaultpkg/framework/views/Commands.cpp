@@ -1,0 +1,191 @@
+#include "defaultpkg/framework/views/Commands.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "defaultpkg/constants/CDirections.h"
+#include "defaultpkg/constants/CStrings.h"
+#include "defaultpkg/constants/ViewCommandSets.h"
+#include "defaultpkg/framework/application/Lifecycle.h"
+#include "defaultpkg/framework/audio/SoundOptions.h"
+#include "defaultpkg/framework/input/Keys.h"
+#include "defaultpkg/framework/resources/Strings.h"
+#include "defaultpkg/framework/text/TextBox.h"
+#include "defaultpkg/framework/text/TextBoxes.h"
+#include "defaultpkg/framework/views/ViewHandler.h"
+#include "defaultpkg/framework/views/ViewPainting.h"
+#include "defaultpkg/framework/views/ViewTables.h"
+
+namespace defaultpkg {
+namespace {
+
+/// Calls `visit` with each command of the current view's set, in ascending order.
+void forEachViewCommand(auto visit) {
+    for (std::uint64_t set = VIEW_COMMAND_SETS[ViewHandler::_currentView]; set != 0; set &= set - 1) {
+        visit(std::countr_zero(set));
+    }
+}
+
+bool isMenuCommand(int command) {
+    return ViewTables::slotOfCommand(command) == CCommands::SLOT_MENU;
+}
+
+std::span<int> menu() {
+    return Commands::_menuItems.span(0, Commands::_menuItemCount);
+}
+
+/// Fires the command in a slot; false when the slot is empty.
+bool fireSlot(int slot) {
+    const int command = Commands::_currentCommands[slot];
+    if (command == CCommands::NONE) return false;
+
+    ViewHandler::_triggerNow(command);
+    return true;
+}
+
+}  // namespace
+
+void Commands::clearCommands() {
+    _menuItemCount = 0;
+    _currentCommands.fill(CCommands::NONE);
+}
+
+bool Commands::isCommandOffered(int command) {
+    return _currentCommands.hasIndex(ViewTables::slotOfCommand(command)) &&
+           ViewTables::invokePredicate(ViewTables::triggerRow(ViewHandler::_currentView, command).predicate);
+}
+
+bool Commands::isCommandPresent(int command) {
+    if (isMenuCommand(command)) return std::ranges::count(menu(), command) > 0;
+
+    const int slot = ViewTables::slotOfCommand(command);
+    return _currentCommands.hasIndex(slot) && _currentCommands[slot] == command;
+}
+
+void Commands::placeCommand(int command) {
+    const int slot = ViewTables::slotOfCommand(command);
+    if (slot == CCommands::SLOT_MENU) {
+        if (_menuItemCount < MAX_MENU_ITEMS) _menuItems[_menuItemCount++] = command;
+    } else if (_currentCommands.hasIndex(slot)) {
+        _currentCommands[slot] = command;
+    }
+}
+
+void Commands::addCommandsForCurrentView() {
+    // The menu comes first, since the predicates of soft keys ask about its selected row.
+    forEachViewCommand([](int command) {
+        if (isMenuCommand(command) && isCommandOffered(command)) placeCommand(command);
+    });
+
+    int& selected = ViewHandler::_selectedMenuItemIndices[ViewHandler::_currentView];
+    selected = std::max(0, std::min(selected, _menuItemCount - 1));
+
+    forEachViewCommand([](int command) {
+        if (!isMenuCommand(command) && isCommandOffered(command)) placeCommand(command);
+    });
+
+    _lastComponentPrimaryCommand = CCommands::NONE;
+    swapComponentCommands();
+}
+
+bool Commands::areCommandsChanged() {
+    bool changed = false;
+    forEachViewCommand([&](int command) { changed = changed || isCommandOffered(command) != isCommandPresent(command); });
+    return changed;
+}
+
+void Commands::refreshCommands() {
+    if (ViewHandler::_inTransition || !areCommandsChanged()) return;
+
+    clearCommands();
+    addCommandsForCurrentView();
+    announceCommands();
+}
+
+void Commands::removeCommand(int command) {
+    if (command == CCommands::NONE) return;
+
+    const int slot = ViewTables::slotOfCommand(command);
+    if (slot == CCommands::SLOT_MENU) {
+        _menuItemCount -= static_cast<int>(std::ranges::remove(menu(), command).size());
+    } else if (_currentCommands.hasIndex(slot)) {
+        _currentCommands[slot] = CCommands::NONE;
+    }
+}
+
+void Commands::swapComponentCommands() {
+    if (!ViewHandler::_textBox) return;
+
+    const int more = ViewHandler::_textBox->_getMoreCommand();
+    if (std::exchange(_lastComponentPrimaryCommand, more) == more) return;
+
+    removeCommand(_currentCommands[CCommands::SLOT_PRIMARY]);
+    removeCommand(_currentCommands[CCommands::SLOT_FIRE]);
+    if (more == CCommands::NONE) {
+        refreshCommands();
+    } else {
+        placeCommand(more);
+    }
+    announceCommands();
+}
+
+void Commands::announceCommands() {
+    game()._commandsChanged();
+    ViewPainting::requestRepaint(true);
+}
+
+Reference<TextBox> Commands::getTextBoxComponent() {
+    const ViewTables::View view = ViewTables::viewRow(ViewHandler::_currentView);
+    const bool hasBox = view.component == ViewTables::Component::TextBox && TextBoxes::_textBoxes.hasIndex(view.textBox);
+    return hasBox ? TextBoxes::_textBoxes[view.textBox] : nullptr;
+}
+
+void Commands::_setUpTextBoxForCurrentState() {
+    ViewHandler::_textBox = getTextBoxComponent();
+    if (!ViewHandler::_textBox) return;
+
+    const int text = ViewTables::viewRow(ViewHandler::_currentView).text;
+    ViewHandler::_textBox->_setText(text != 0 ? Strings::getString(CStrings::VIEW_TEXT + text) : game()._getCustomTextBoxText());
+}
+
+int Commands::getSelectedMenuItem() {
+    const int row = ViewHandler::_selectedMenuItemIndices[ViewHandler::_currentView];
+    return row >= 0 && row < _menuItemCount ? _menuItems[row] : CCommands::NONE;
+}
+
+bool Commands::_handleSoftKey(int key) {
+    constexpr int PRIMARY_KEY = 0;
+
+    if (Lifecycle::isApplicationSuspended()) {
+        if (key == PRIMARY_KEY) Lifecycle::_resumeFromSuspendedState();
+        return true;
+    }
+    return key == PRIMARY_KEY && (fireSlot(CCommands::SLOT_PRIMARY) || fireSlot(CCommands::SLOT_FIRE));
+}
+
+bool Commands::_sendActionEvent(int action) {
+    if ((action == AppCanvas::FIRE && fireSlot(CCommands::SLOT_FIRE)) || (action == 0 && fireSlot(CCommands::SLOT_ACTION))) {
+        Keys::resetAllKeys();
+        return true;
+    }
+    return ViewHandler::_triggerNow(-action);
+}
+
+void Commands::hook_adjustSelectedOption() {
+    if (ViewHandler::getSelectedIndex() != lastSelectedListIndex) refreshCommands();
+
+    const int direction = Keys::getCurrentDirection();
+    if (direction != CDirections::LEFT && direction != CDirections::RIGHT) return;
+
+    SoundOptions::adjustVolume(direction == CDirections::RIGHT ? 1 : -1);
+    Keys::resetAllActions();  // one step for each press, however many ticks it lasts
+}
+
+void Commands::initStatics() {
+    _currentCommands = makeArray<int>(CCommands::SLOT_COUNT);
+    _menuItems = makeArray<int>(MAX_MENU_ITEMS);
+    _menuItemCount = lastSelectedListIndex = 0;
+    _lastComponentPrimaryCommand = CCommands::NONE;
+}
+
+}  // namespace defaultpkg

@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "tools/drive/Script.h"
+
+int main(int argc, char** argv) {
+    using namespace rida::drive;
+
+    Driver::Options options;
+    std::string renderer = "gl";
+    std::string scriptPath;
+
+    CLI::App app("Runs Rida without a display, from a script. docs/testing.md lists the commands.", "rida-drive");
+    app.add_option("--data", options.bundleFolder, "The game's resource bundle")->check(CLI::ExistingDirectory);
+    app.add_option("--save-dir", options.saveFolder, "Where saves are kept; a temporary folder without this");
+    app.add_option("--renderer", renderer)->check(CLI::IsMember({"gl", "software"}));
+    app.add_option("--seed", options.seed, "The same seed and script give the same game");
+    app.add_option("SCRIPT", scriptPath, "A file, or - for standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+    options.renderer = renderer == "gl" ? host::Renderer::OpenGL : host::Renderer::Software;
+
+    std::ifstream file;
+    if (scriptPath != "-") file.open(scriptPath);
+    if (!file) host::exitWith("%s: cannot be read", scriptPath.c_str());
+
+    Driver driver(options);
+    const std::optional<std::string> error = runScript(driver, file.is_open() ? file : std::cin, std::cout);
+    if (error) host::log("%s", error->c_str());
+    return error ? EXIT_FAILURE : EXIT_SUCCESS;
+}
