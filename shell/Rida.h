@@ -8,7 +8,8 @@ namespace shell {
 
 inline GameEnvironment ridaEnvironment() {
     using defaultpkg::MIDletEnvironment;
-    return {MIDletEnvironment::initializeMIDletEnvironment, MIDletEnvironment::finalizeMIDletEnvironment, MIDletEnvironment::currentView};
+    return {MIDletEnvironment::initializeMIDletEnvironment, MIDletEnvironment::finalizeMIDletEnvironment,
+            MIDletEnvironment::currentView};
 }
 
 }  // namespace shell

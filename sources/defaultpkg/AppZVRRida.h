@@ -1,4 +1,5 @@
-// The game class: a table of contents. Each topic has a header of its own, which is all that its users include.
+// The game class: a table of contents. Each topic has a header of its own, which is all that its users
+// include.
 #pragma once
 
 #include "defaultpkg/constants/Config.h"
@@ -19,7 +20,8 @@ using GameTopics = Topics<  //
     // The career's screens.
     >;
 
-class AppZVRRida final : public Identified<AppZVRRida, 0x70000060, GameTopics>, public ClassState<AppZVRRida> {
+class AppZVRRida final : public Identified<AppZVRRida, 0x70000060, GameTopics>,
+                         public ClassState<AppZVRRida> {
 public:
     using ClassState<AppZVRRida>::__initialized;
     using ClassState<AppZVRRida>::__clinit;

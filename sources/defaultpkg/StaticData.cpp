@@ -38,7 +38,18 @@ struct ClassList {
 };
 
 /// The game class, and then the others by name.
-using GameClasses = ClassList<AppZVRRida, AIProfile, AppCanvas, AssertionFailedException, AudioFile, AudioPlayer, CAISettings, CActions, CBinaryResources, CCarSettings, CColors, CCommands, CControls, CCustomResources, CDirections, CEvents, CFeatures, CFonts, CItem, CItemStatus, CJunctionCases, CJunctions, CLevelSettings, CList, COutfitData, COutfits, CPlatformColors, CResourceGroups, CShopItemPrices, CSounds, CStrings, CTables, CTextBoxes, CThreads, CTransitions, CUIBackground, CViews, CWeaponSettings, Car, Clock, ClockExtension, Config, DummyCanvas, Effect, Entity, GameLogic, ICustomKeySupport, ICustomLanguageSupport, ICustomLifetimeSupport, ICustomResourceSupport, ICustomTextBoxSupport, IFontSupport, IListSupport, IPersistenceSupport, ISoundManipulation, ISplashSupport, IThreadSupport, IViewHandlerHooks, LevelSubdivisionCell, MathStuff, Midp1PauseCanvas, RepaintTicker, TextBox, TickerTask, _IAppCanvas, _ICommandSupport, _ILanguageSupport, _IMainControl, _ITextBoxSupport>;
+using GameClasses =
+    ClassList<AppZVRRida, AIProfile, AppCanvas, AssertionFailedException, AudioFile, AudioPlayer, CAISettings,
+              CActions, CBinaryResources, CCarSettings, CColors, CCommands, CControls, CCustomResources,
+              CDirections, CEvents, CFeatures, CFonts, CItem, CItemStatus, CJunctionCases, CJunctions,
+              CLevelSettings, CList, COutfitData, COutfits, CPlatformColors, CResourceGroups, CShopItemPrices,
+              CSounds, CStrings, CTables, CTextBoxes, CThreads, CTransitions, CUIBackground, CViews,
+              CWeaponSettings, Car, Clock, ClockExtension, Config, DummyCanvas, Effect, Entity, GameLogic,
+              ICustomKeySupport, ICustomLanguageSupport, ICustomLifetimeSupport, ICustomResourceSupport,
+              ICustomTextBoxSupport, IFontSupport, IListSupport, IPersistenceSupport, ISoundManipulation,
+              ISplashSupport, IThreadSupport, IViewHandlerHooks, LevelSubdivisionCell, MathStuff,
+              Midp1PauseCanvas, RepaintTicker, TextBox, TickerTask, _IAppCanvas, _ICommandSupport,
+              _ILanguageSupport, _IMainControl, _ITextBoxSupport>;
 
 }  // namespace
 

@@ -13,7 +13,8 @@ using defaultpkg::CViews;
 /// Apart from the ids that a script or a player is likely to use.
 constexpr int TAP_ID = 99;
 
-std::unique_ptr<host::Files> filesFor(const Driver::Options& options, std::optional<host::TemporaryFolder>& scratch) {
+std::unique_ptr<host::Files> filesFor(const Driver::Options& options,
+                                      std::optional<host::TemporaryFolder>& scratch) {
     const std::string saves = options.saveFolder.empty() ? scratch.emplace().path() : options.saveFolder;
     if (options.makeFiles) return options.makeFiles(options.bundleFolder, saves);
     return std::make_unique<host::Files>(options.bundleFolder, saves);
@@ -22,7 +23,8 @@ std::unique_ptr<host::Files> filesFor(const Driver::Options& options, std::optio
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : _host(filesFor(options, _scratchFolder), options.renderer, options.seed), _application(shell::ridaEnvironment()) {
+    : _host(filesFor(options, _scratchFolder), options.renderer, options.seed),
+      _application(shell::ridaEnvironment()) {
     _application.applicationDidFinishLaunching();
 }
 

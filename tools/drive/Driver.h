@@ -22,7 +22,8 @@ public:
         std::uint32_t seed = 0;
 
         /// For tests that want files which can fail.
-        std::function<std::unique_ptr<host::Files>(std::string bundle, std::string saves)> makeFiles = nullptr;
+        std::function<std::unique_ptr<host::Files>(std::string bundle, std::string saves)> makeFiles =
+            nullptr;
     };
 
     static constexpr int DEFAULT_MAX_TICKS = 2000;

@@ -51,8 +51,9 @@ struct Line {
 
 Key keyNamed(const std::string& name) {
     static const std::map<std::string, Key> KEYS = {
-        {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right}, {"enter", Key::Enter},
-        {"fire", Key::Enter}, {"space", Key::Space}, {"escape", Key::Escape}, {"star", Key::Star}, {"hash", Key::Hash},
+        {"up", Key::Up},       {"down", Key::Down},  {"left", Key::Left},   {"right", Key::Right},
+        {"enter", Key::Enter}, {"fire", Key::Enter}, {"space", Key::Space}, {"escape", Key::Escape},
+        {"star", Key::Star},   {"hash", Key::Hash},
     };
 
     std::string lower = name;
@@ -77,7 +78,8 @@ void touch(Line& line) {
 void until(Line& line) {
     const int view = line.number();
     const bool reached = line.driver.until(view, line.numberOr(Driver::DEFAULT_MAX_TICKS));
-    require(reached, "view " + std::to_string(view) + " did not come; the game is in view " + std::to_string(line.driver.view()));
+    require(reached, "view " + std::to_string(view) + " did not come; the game is in view " +
+                         std::to_string(line.driver.view()));
 }
 
 const std::map<std::string, void (*)(Line&)> COMMANDS = {
@@ -120,8 +122,10 @@ std::optional<std::string> runScript(Driver& driver, std::istream& script, std::
 
 std::string describeState() {
     std::ostringstream json;
-    json << "{\"view\":" << ViewHandler::_currentView << ",\"tick\":" << Timing::tickNumber << ",\"money\":" << Career::playerMoney << ",\"medals\":[";
-    for (int track = 0; track < Career::MEDAL_SLOTS; ++track) json << (track > 0 ? "," : "") << int{Career::trackMedals[track]};
+    json << "{\"view\":" << ViewHandler::_currentView << ",\"tick\":" << Timing::tickNumber
+         << ",\"money\":" << Career::playerMoney << ",\"medals\":[";
+    for (int track = 0; track < Career::MEDAL_SLOTS; ++track)
+        json << (track > 0 ? "," : "") << int{Career::trackMedals[track]};
     json << "]}";
     return json.str();
 }

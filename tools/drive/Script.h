@@ -7,7 +7,8 @@
 
 namespace rida::drive {
 
-/// Runs the script to its end, printing to `out`. Answers what went wrong, and on which line, if anything did.
+/// Runs the script to its end, printing to `out`. Answers what went wrong, and on which line, if anything
+/// did.
 std::optional<std::string> runScript(Driver& driver, std::istream& script, std::ostream& out);
 
 /// The game's state as one line of JSON.

@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
     std::string renderer = "gl";
     std::string scriptPath;
 
-    CLI::App app("Runs Rida without a display, from a script. docs/testing.md lists the commands.", "rida-drive");
-    app.add_option("--data", options.bundleFolder, "The game's resource bundle")->check(CLI::ExistingDirectory);
+    CLI::App app("Runs Rida without a display, from a script. docs/testing.md lists the commands.",
+                 "rida-drive");
+    app.add_option("--data", options.bundleFolder, "The game's resource bundle")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--save-dir", options.saveFolder, "Where saves are kept; a temporary folder without this");
     app.add_option("--renderer", renderer)->check(CLI::IsMember({"gl", "software"}));
     app.add_option("--seed", options.seed, "The same seed and script give the same game");

@@ -74,15 +74,17 @@ void transferOptionFlags(auto& record) {
 /// Quirk: a channel that was saved as off comes back on, and one that is off now stays off.
 int restoredLevel(int stored, bool isOn) {
     if (!isOn) return 0;
-    return stored >= 1 && stored <= SoundOptions::MAX_VOLUME_LEVEL ? stored : SoundOptions::DEFAULT_VOLUME_LEVEL;
+    return stored >= 1 && stored <= SoundOptions::MAX_VOLUME_LEVEL ? stored
+                                                                   : SoundOptions::DEFAULT_VOLUME_LEVEL;
 }
 
 bool writeRecord(const Reference<String>& storeName, int length) {
     const auto store = RecordStore::openRecordStore(storeName, true);
     if (!store || !game().hook_isEnoughSpace()) return false;
 
-    const bool written = store->getNumRecords() != 0 ? store->setRecord(RECORD_ID, Resources::resourceBuffer, 0, length)
-                                                     : store->addRecord(Resources::resourceBuffer, 0, length) == RECORD_ID;
+    const bool written = store->getNumRecords() != 0
+                             ? store->setRecord(RECORD_ID, Resources::resourceBuffer, 0, length)
+                             : store->addRecord(Resources::resourceBuffer, 0, length) == RECORD_ID;
     store->closeRecordStore();
     return written;
 }
@@ -105,7 +107,9 @@ void Persistence::storeGameData(const Reference<String>& name) {
 }
 
 void Persistence::restoreGameData(const Reference<String>& name) {
-    const int needed = name->equals(GAME_DATA_STORE) ? OPTIONS_RECORD_SIZE : name->equals(GAME_FILE_STORE) ? GAME_FILE_RECORD_SIZE : 0;
+    const int needed = name->equals(GAME_DATA_STORE)   ? OPTIONS_RECORD_SIZE
+                       : name->equals(GAME_FILE_STORE) ? GAME_FILE_RECORD_SIZE
+                                                       : 0;
     if (readRecord(Config::PROJECT_NAME + name) < needed) {
         game().restoringPersistentDataFailed(name);
         return;
@@ -113,13 +117,15 @@ void Persistence::restoreGameData(const Reference<String>& name) {
     game().restorePersistentData(name, Resources::resourceBuffer, 0);
 }
 
-int Persistence::storePersistentData(const Reference<String>& name, const ArrayReference<char>& buffer, int offset) {
+int Persistence::storePersistentData(const Reference<String>& name, const ArrayReference<char>& buffer,
+                                     int offset) {
     if (name->equals(GAME_DATA_STORE)) return storeOptions(buffer, offset);
     if (name->equals(GAME_FILE_STORE)) return storeGameFile(buffer, offset);
     return 0;
 }
 
-int Persistence::restorePersistentData(const Reference<String>& name, const ArrayReference<char>& buffer, int offset) {
+int Persistence::restorePersistentData(const Reference<String>& name, const ArrayReference<char>& buffer,
+                                       int offset) {
     if (name->equals(GAME_DATA_STORE)) return restoreOptions(buffer, offset);
     if (name->equals(GAME_FILE_STORE)) return restoreGameFile(buffer, offset);
     return 0;

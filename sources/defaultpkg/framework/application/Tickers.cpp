@@ -11,7 +11,8 @@ void TickerTask::run() {
 }
 
 void RepaintTicker::run() {
-    if (Lifecycle::isApplicationSuspended()) Lifecycle::appCanvas->_forceRepaintAfterOrientationSwitchIfNecessary(true);
+    if (Lifecycle::isApplicationSuspended())
+        Lifecycle::appCanvas->_forceRepaintAfterOrientationSwitchIfNecessary(true);
 }
 
 }  // namespace defaultpkg

@@ -36,12 +36,14 @@ void SoundOptions::setMusicOn(bool on) {
     if (std::exchange(_musicOn, on) == on) return;
 
     AudioPlayer::setCanPlayMp3(on);
-    forEachPlayerOf(AudioFile::TYPE_MUSIC, [on](AudioPlayer& player) { on ? player.resume() : player.pause(); });
+    forEachPlayerOf(AudioFile::TYPE_MUSIC,
+                    [on](AudioPlayer& player) { on ? player.resume() : player.pause(); });
 }
 
 void SoundOptions::setSoundEffectsOn(bool on) {
     // Effects are short, so one that is cut off is not taken up again.
-    if (std::exchange(_effectsOn, on) && !on) forEachPlayerOf(AudioFile::TYPE_EFFECT, [](AudioPlayer& player) { player.stop(); });
+    if (std::exchange(_effectsOn, on) && !on)
+        forEachPlayerOf(AudioFile::TYPE_EFFECT, [](AudioPlayer& player) { player.stop(); });
 }
 
 void SoundOptions::setMusicVolumeLevel(int level) {

@@ -18,7 +18,8 @@ Reference<AudioFile> readIndexEntry(DataInputStream& in) {
     const int priority = in.readUnsignedByte();
     const int flags = in.readUnsignedByte();
     const int audioObject = in.readUnsignedByte();
-    return makeReference<AudioFile>(id, type, fileType, priority, flags & LOOPED, flags & MANIPULABLE, audioObject, 0);
+    return makeReference<AudioFile>(id, type, fileType, priority, flags & LOOPED, flags & MANIPULABLE,
+                                    audioObject, 0);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void Sounds::_loadAudioData() {
     in->skipBytes(HEADER_SIZE);
     for (int count = in->readUnsignedByte(); count > 0; --count) {
         const Reference<AudioFile> file = readIndexEntry(*in);
-        if (!in->hasFailed() && _soundFiles.hasIndex(file->_getSoundId())) _soundFiles[file->_getSoundId()] = file;
+        if (!in->hasFailed() && _soundFiles.hasIndex(file->_getSoundId()))
+            _soundFiles[file->_getSoundId()] = file;
     }
     if (in->hasFailed()) Resources::reportDamaged(_AUDIO_RESOURCE_NAME);
 }
@@ -42,7 +44,8 @@ Reference<AudioFile> Sounds::fileOf(int sound) {
     if (!_soundFiles[sound]) return nullptr;
 
     const int owner = _soundFiles[sound]->_getAudioObjectIdx();
-    const bool playable = _soundFiles.hasIndex(owner) && _soundFiles[owner] && _soundFiles[owner]->_getAudioFileSuffix();
+    const bool playable =
+        _soundFiles.hasIndex(owner) && _soundFiles[owner] && _soundFiles[owner]->_getAudioFileSuffix();
     return playable ? _soundFiles[owner] : nullptr;
 }
 
@@ -66,7 +69,8 @@ void Sounds::releaseSound(int sound) {
     for (int* music : {&AudioControl::_currentMusic, &AudioControl::_nextMusic}) {
         if (*music == sound) *music = AudioControl::NO_MUSIC;
     }
-    for (auto player = std::exchange(_soundPlayers[sound], nullptr); player; player = player->getNextPlayer()) {
+    for (auto player = std::exchange(_soundPlayers[sound], nullptr); player;
+         player = player->getNextPlayer()) {
         player->dispose();
     }
 }

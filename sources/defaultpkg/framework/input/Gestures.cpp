@@ -26,7 +26,9 @@ void Gestures::updatePointerGestures() {
 
     const Pointers::Pointer& pointer = Pointers::_pointerData[0];
     const bool begins = !s_pointerDown || Pointers::isPointerPressed();
-    const int gesture = begins ? CControls::GESTURE_NONE : gestureOf(pointer.x - s_lastPointerPress_x, pointer.y - s_lastPointerPress_y);
+    const int gesture = begins
+                            ? CControls::GESTURE_NONE
+                            : gestureOf(pointer.x - s_lastPointerPress_x, pointer.y - s_lastPointerPress_y);
 
     if (gesture != CControls::GESTURE_NONE) s_currentPointerGesture = gesture;
     if (gesture != CControls::GESTURE_NONE || begins) {

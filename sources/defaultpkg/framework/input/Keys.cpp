@@ -48,7 +48,8 @@ void Keys::_keyPressed(int keyCode) {
     KeySequences::_checkCheat(keyCode);
 
     // The first of these that consumes the key ends its way.
-    if (ViewHandler::_lastTrigger != CEvents::NONE && ViewHandler::_triggerNow(ViewHandler::_lastTrigger)) return;
+    if (ViewHandler::_lastTrigger != CEvents::NONE && ViewHandler::_triggerNow(ViewHandler::_lastTrigger))
+        return;
     if (Lists::_handleMenu()) return;
     if (action != 0 && Commands::_sendActionEvent(action)) return;
     ViewHandler::_triggerNow(CEvents::TRIGGER_KEY);
@@ -139,7 +140,8 @@ int Keys::_scrollUpDown(int index, int count, bool wrap) {
 
 int Keys::shouldDoDelayedKeyDrivenAction(int lastActionTime, int delay) {
     const bool isNewPress = _lastKeyPressTime != lastActionTime;
-    const bool repeats = _lastKeyPressTime >= _lastKeyReleaseTime && Timing::getGlobalTime() - _lastKeyPressTime >= delay;
+    const bool repeats =
+        _lastKeyPressTime >= _lastKeyReleaseTime && Timing::getGlobalTime() - _lastKeyPressTime >= delay;
     return isNewPress || repeats ? _lastKeyPressTime : -_lastKeyPressTime;
 }
 

@@ -29,7 +29,8 @@ void Pointers::updatePointers() {
     // Once one event of a touch has to wait, so have all that follow it.
     std::vector<Event> waiting;
     for (const Event& event : _pointerEvents) {
-        if (std::ranges::count(waiting, event.id, &Event::id) > 0 || !applyEvent(event)) waiting.push_back(event);
+        if (std::ranges::count(waiting, event.id, &Event::id) > 0 || !applyEvent(event))
+            waiting.push_back(event);
     }
     _pointerEvents = std::move(waiting);
 
@@ -43,7 +44,8 @@ void Pointers::updatePointers() {
 void Pointers::agePointers() {
     if (_pointerCount == 0 || isPointerReleased()) unlockPointer();
 
-    _pointerCount -= static_cast<int>(std::ranges::remove(tracked(), POINTER_RELEASED, &Pointer::state).size());
+    _pointerCount -=
+        static_cast<int>(std::ranges::remove(tracked(), POINTER_RELEASED, &Pointer::state).size());
     for (Pointer& pointer : tracked()) pointer.state = POINTER_DRAGGED;
 }
 
@@ -70,15 +72,18 @@ void Pointers::resetPointers() {
 }
 
 bool Pointers::isAnyPointerIn(int states) {
-    return std::ranges::any_of(tracked(), [states](const Pointer& pointer) { return pointer.state & states; });
+    return std::ranges::any_of(tracked(),
+                               [states](const Pointer& pointer) { return pointer.state & states; });
 }
 
 bool Pointers::isPointerInsideSoftkey(bool left) {
     return containsPoint(left ? LEFT_SOFT_KEY : RIGHT_SOFT_KEY, px, py);
 }
 
-int Pointers::resolvePointerActions(std::int64_t element, std::int64_t locker, bool actOnDown, bool actOnRelease, int margin) {
-    const bool inside = px >= -margin && px <= Drawing::cw + margin && py >= -margin && py <= Drawing::ch + margin;
+int Pointers::resolvePointerActions(std::int64_t element, std::int64_t locker, bool actOnDown,
+                                    bool actOnRelease, int margin) {
+    const bool inside =
+        px >= -margin && px <= Drawing::cw + margin && py >= -margin && py <= Drawing::ch + margin;
     if (_pointerCount == 0 || !inside) return 0;
 
     if (isPointerPressed()) {
@@ -94,7 +99,8 @@ int Pointers::resolvePointerActions(std::int64_t element, std::int64_t locker, b
     }
 
     const int now = Timing::getGlobalTime();
-    if (!actOnDown || !(isPointerPressed() || now - _pointerActTime >= REPEAT_INTERVAL_MS)) return POINTER_OVER;
+    if (!actOnDown || !(isPointerPressed() || now - _pointerActTime >= REPEAT_INTERVAL_MS))
+        return POINTER_OVER;
     _pointerActTime = now;
     return POINTER_OVER | POINTER_ACTS;
 }

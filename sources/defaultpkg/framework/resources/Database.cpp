@@ -79,7 +79,8 @@ int Database::readDatabase(int table, int row, int column) {
     const int width = fieldLengths[column];
     int offset = row * width;
     for (int i = 0; i < column; ++i) offset += rowCount * fieldLengths[i];
-    if (width <= 0 || !com::halvora::memory::isRangeInside(offset, width, static_cast<int>(cells->size()))) return 0;
+    if (width <= 0 || !com::halvora::memory::isRangeInside(offset, width, static_cast<int>(cells->size())))
+        return 0;
 
     int value = (*cells)[offset];  // the first byte carries the sign
     for (int i = 1; i < width; ++i) value = value << 8 | ((*cells)[offset + i] & 0xFF);

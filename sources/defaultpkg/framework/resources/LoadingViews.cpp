@@ -35,7 +35,8 @@ void resetGame() {
 
 }  // namespace
 
-bool LoadingViews::tickLoadingWithAdditionalOutfits(int mask, int customTasks, const ArrayReference<int>& outfits) {
+bool LoadingViews::tickLoadingWithAdditionalOutfits(int mask, int customTasks,
+                                                    const ArrayReference<int>& outfits) {
     ResourceLoader::customResources = customTasks;
     if (!ResourceLoader::tickLoader(mask, outfits)) return false;
 

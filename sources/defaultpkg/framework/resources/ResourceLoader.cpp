@@ -32,7 +32,8 @@ bool ResourceLoader::_tickLoaderImpl(int mask, const ArrayReference<int>& outfit
         return !isLoadRunning();
     }
 
-    while (_loadNextResource() && Clock::getCurrentTime() - tickStart < Timing::tickInterval) {}
+    while (_loadNextResource() && Clock::getCurrentTime() - tickStart < Timing::tickInterval) {
+    }
     return false;
 }
 

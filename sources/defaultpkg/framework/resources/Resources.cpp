@@ -48,13 +48,15 @@ int Resources::loadResourceToResourceBuffer(const Reference<String>& name, int i
 }
 
 Reference<DataInputStream> Resources::openResourceBuffer(int length) {
-    return makeReference<DataInputStream>(makeReference<java::io::ByteArrayInputStream>(resourceBuffer, 0, std::max(length, 0)));
+    return makeReference<DataInputStream>(
+        makeReference<java::io::ByteArrayInputStream>(resourceBuffer, 0, std::max(length, 0)));
 }
 
 Reference<Image> Resources::loadImage(const Reference<String>& name) {
     const auto in = openResource(name);
     const auto file = makeArray<char>(std::min(in->available(), RESOURCE_BUFFER_SIZE));
-    Reference<Image> image = in->readFully(file.span()) ? Image::createImage(file, 0, file.length()) : nullptr;
+    Reference<Image> image =
+        in->readFully(file.span()) ? Image::createImage(file, 0, file.length()) : nullptr;
     if (!image) reportDamaged(name);
     return image;
 }

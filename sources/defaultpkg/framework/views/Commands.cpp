@@ -90,7 +90,8 @@ void Commands::addCommandsForCurrentView() {
 
 bool Commands::areCommandsChanged() {
     bool changed = false;
-    forEachViewCommand([&](int command) { changed = changed || isCommandOffered(command) != isCommandPresent(command); });
+    forEachViewCommand(
+        [&](int command) { changed = changed || isCommandOffered(command) != isCommandPresent(command); });
     return changed;
 }
 
@@ -136,7 +137,8 @@ void Commands::announceCommands() {
 
 Reference<TextBox> Commands::getTextBoxComponent() {
     const ViewTables::View view = ViewTables::viewRow(ViewHandler::_currentView);
-    const bool hasBox = view.component == ViewTables::Component::TextBox && TextBoxes::_textBoxes.hasIndex(view.textBox);
+    const bool hasBox =
+        view.component == ViewTables::Component::TextBox && TextBoxes::_textBoxes.hasIndex(view.textBox);
     return hasBox ? TextBoxes::_textBoxes[view.textBox] : nullptr;
 }
 
@@ -145,7 +147,8 @@ void Commands::_setUpTextBoxForCurrentState() {
     if (!ViewHandler::_textBox) return;
 
     const int text = ViewTables::viewRow(ViewHandler::_currentView).text;
-    ViewHandler::_textBox->_setText(text != 0 ? Strings::getString(CStrings::VIEW_TEXT + text) : game()._getCustomTextBoxText());
+    ViewHandler::_textBox->_setText(text != 0 ? Strings::getString(CStrings::VIEW_TEXT + text)
+                                              : game()._getCustomTextBoxText());
 }
 
 int Commands::getSelectedMenuItem() {
@@ -164,7 +167,8 @@ bool Commands::_handleSoftKey(int key) {
 }
 
 bool Commands::_sendActionEvent(int action) {
-    if ((action == AppCanvas::FIRE && fireSlot(CCommands::SLOT_FIRE)) || (action == 0 && fireSlot(CCommands::SLOT_ACTION))) {
+    if ((action == AppCanvas::FIRE && fireSlot(CCommands::SLOT_FIRE)) ||
+        (action == 0 && fireSlot(CCommands::SLOT_ACTION))) {
         Keys::resetAllKeys();
         return true;
     }

@@ -88,7 +88,9 @@ void ViewHandler::setTimeoutForCurrentView() {
     _entryTime = Timing::_clock->update();
 
     // Quirk: when the predicate fails the old time-out stays. The same predicate then turns its trigger down.
-    if (!ViewTables::invokePredicate(ViewTables::triggerRow(_currentView, CEvents::TRIGGER_TIMEOUT).predicate)) return;
+    if (!ViewTables::invokePredicate(
+            ViewTables::triggerRow(_currentView, CEvents::TRIGGER_TIMEOUT).predicate))
+        return;
 
     const int duration = ViewTables::viewRow(_currentView).timeout;
     _timeout = duration != 0 ? _entryTime + duration : NO_TIMEOUT;
@@ -154,7 +156,8 @@ bool ViewHandler::_triggerNow(int trigger) {
 }
 
 void ViewHandler::moveListSelection() {
-    const bool hasOwnList = _currentView == CViews::ABOUT_VIEW_TRANSITION || _currentView == CViews::HELP_MENU;
+    const bool hasOwnList =
+        _currentView == CViews::ABOUT_VIEW_TRANSITION || _currentView == CViews::HELP_MENU;
     if (_listItemCount <= 0 || !hasOwnList) return;
 
     // From the remembered selection, which a touch may have moved since the view was entered.

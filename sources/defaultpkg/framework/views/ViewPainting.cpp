@@ -124,7 +124,8 @@ void ViewPainting::paintTestModeBanner() {
     g.setColor(0xFFFFFF);
     g.fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     g.setColor(0x000000);
-    g.drawString("TST "_s + (_testModeOverHead != nullptr), SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, Graphics::HCENTER | Graphics::TOP);
+    g.drawString("TST "_s + (_testModeOverHead != nullptr), SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2,
+                 Graphics::HCENTER | Graphics::TOP);
     requestRepaint(true);
 }
 

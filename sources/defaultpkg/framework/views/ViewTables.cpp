@@ -20,7 +20,8 @@ constexpr int highHalf(int word) {
 
 bool askPredicate(int id) {
     switch (id) {
-#define ASK(number, hook) case number: return game().hook();
+#define ASK(number, hook) \
+    case number: return game().hook();
         RIDA_VIEW_PREDICATES(ASK)
 #undef ASK
         default: return true;
@@ -69,14 +70,16 @@ std::optional<ViewTables::Transition> ViewTables::chooseBranch(int junction) {
     const int first = Database::readDatabase(CTables::JUNCTIONS, index, 0);
     for (int row = first; row >= 0 && row < Database::getRowCount(CTables::BRANCHES); ++row) {
         const int packed = Database::readDatabase(CTables::BRANCHES, row, 0);
-        if (invokePredicate(byteAt(packed, 0))) return {byteAt(packed, 0), byteAt(packed, 8), highHalf(packed)};
+        if (invokePredicate(byteAt(packed, 0)))
+            return Transition{byteAt(packed, 0), byteAt(packed, 8), highHalf(packed)};
     }
     return {};
 }
 
 void ViewTables::performOperation(int operation) {
     switch (operation) {
-#define PERFORM(number, hook) case number: return game().hook();
+#define PERFORM(number, hook) \
+    case number: return game().hook();
         RIDA_VIEW_OPERATIONS(PERFORM)
 #undef PERFORM
         default: return;
