@@ -21,16 +21,25 @@ Design soundDesign() {
     return design;
 }
 
+const std::vector<Waypoint> FIGURE_OF_EIGHT = {{{30, 50}, 0, 120, 5},
+                                               {{55, 50}, 6, 120, 5},
+                                               {{10, 10}, 6, 120, 5},
+                                               {{55, 10}, 6, 120, 5},
+                                               {{5, 50}, 6, 120, 5}};
+
 TEST(Track, MistakesAreRefusedAndLocated) {
     const std::vector<std::pair<std::function<void(Design&)>, const char*>> mistakes = {
         {[](Design& design) { design.road[1].radius = 3; }, "the bend at [55, 50] is too tight"},
         {[](Design& design) { design.road[1].radius = 14; }, "[55, 50] and [55, 30] overlap"},
         {[](Design& design) { design.road[0].at.x = 18; }, "the start grid needs a straight"},
         {[](Design& design) { design.road[1].at.x = 61; }, "too near the map's border"},
-        {[](Design& design) { design.road[2] = {{55, 12}, 5, 140, 5}, design.road[3] = {{34, 58}, 5, 140, 5}; }, "comes too near itself"},
+        {[](Design& design) { design.road = FIGURE_OF_EIGHT; }, "crosses or comes too near itself"},
         {[](Design& design) { design.road[5].height = 254; }, "too steep"},
         {[](Design& design) { design.road.resize(3); }, "at least three bends"},
-        {[](Design& design) { design.barrels = {{50, 4}}; }, "lies off the road"},
+        {[](Design& design) {
+             design.barrels = {{50, 4}};
+         },
+         "lies off the road"},
         {[](Design& design) { design.barrels = design.crates; }, "two items share the tile"},
         {[](Design& design) { design.barrels.resize(64); }, "more than 64"},
     };
@@ -46,8 +55,14 @@ TEST(Track, MistakesAreRefusedAndLocated) {
 TEST(Track, BrokenWallsAndShortCheckpointsAreRefused) {
     const std::vector<std::pair<std::function<void(Level&)>, const char*>> faults = {
         {[](Level& level) { level.walls[0].pop_back(); }, "a wall is open"},
-        {[](Level& level) { level.walls[0].back().to = level.walls[0][0].from = {30, 56}; }, "two walls cross"},
-        {[](Level& level) { level.checkpoints.back().to = {30, 51}; }, "does not reach the wall"},
+        {[](Level& level) {
+             level.walls[0].back().to = level.walls[0][0].from = {30, 56};
+         },
+         "two walls cross"},
+        {[](Level& level) {
+             level.checkpoints.back().to = {30, 51};
+         },
+         "does not reach the wall"},
     };
 
     const Road road(soundDesign().road);
@@ -66,7 +81,8 @@ TEST(Track, WallsStandOffTheRoadAndHaveItOnTheirLeft) {
         for (const auto& [from, to] : wall) {
             const Point middle = (from.centre() + to.centre()) * 0.5;
             EXPECT_GT(road.clearance(middle), 0) << from.name();
-            EXPECT_LT(road.clearance(middle - rightOf(unit(to.centre() - from.centre())) * 2), 0) << from.name();
+            EXPECT_LT(road.clearance(middle - rightOf(unit(to.centre() - from.centre())) * 2), 0)
+                << from.name();
         }
     }
 }
