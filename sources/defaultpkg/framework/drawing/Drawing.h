@@ -99,6 +99,9 @@ private:
 
     /// The last colour that was set with its alpha.
     static inline int _argbColor = 0;
+
+    // Reserved for filling polygons where the graphics cannot; here they can.
+    static inline ArrayReference<int> _argbBuffer, _edgeLeft, _edgeRight, _clipLeft, _clipRight;
 };
 
 /// An element that is open while this object lives. Positions are on the screen, whatever else is open.

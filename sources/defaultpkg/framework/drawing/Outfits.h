@@ -84,6 +84,10 @@ private:
     static inline std::vector<ImageSpec> _outfitImageSpecs;     ///< in the order of their PNGs
     static inline std::vector<std::vector<char>> _palettes;     ///< three bytes a colour
     static inline std::vector<Reference<Image>> _outfitImages;  ///< by spec index; null unless resident
+
+    // Reserved for forms of outfit and of image that the game's files do not hold.
+    static inline ArrayReference<ArrayReference<char>> _outfitsByteData, _trnsChunks;
+    static inline ArrayReference<char> _raw8ImageDataCache;
 };
 
 }  // namespace defaultpkg

@@ -55,6 +55,9 @@ private:
     static inline Reference<Image> splash;
     static inline int _splashToShow = 0;
     static inline int _splashStartTime = 0;  ///< ms on the application clock
+
+    /// Reserved: the fade goes by the clock.
+    static constexpr int splashFader = 0;
 };
 
 }  // namespace defaultpkg

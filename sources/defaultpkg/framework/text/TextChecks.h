@@ -56,6 +56,9 @@ private:
     static Reference<String> reportOnString(java::io::DataInputStream& uses, const Reference<String>& text);
 
     static constexpr const char* _STRING_CHECK_RESOURCE_NAME = "/$check";
+
+    /// Reserved: text boxes are covered by the string check.
+    static inline Reference<String> _textBoxCheckString;
 };
 
 }  // namespace defaultpkg

@@ -52,6 +52,9 @@ private:
                                          int x, int y, int anchor);
     static int _drawSubstring_SystemFont(int font, const Reference<Graphics>& g, std::u16string_view run,
                                          int x, int y, int anchor);
+
+    /// Reserved: runs are drawn straight from their text.
+    static inline ArrayReference<char16_t> _drawCharsBuffer;
 };
 
 }  // namespace defaultpkg

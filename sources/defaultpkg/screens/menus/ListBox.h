@@ -30,6 +30,10 @@ private:
 
     /// How far the row that was painted last has swayed sideways.
     static inline int menuElement_xOffset = 0;
+
+    // Reserved: no list of this game needs them.
+    static constexpr int selectedListItemY = -1;
+    static constexpr bool mainMenuPainterFlag = false;
 };
 
 }  // namespace defaultpkg

@@ -57,6 +57,9 @@ public:
 protected:
     static void initStatics();
     static void releaseStatics() {}
+
+    /// Reserved: a tutorial's box looks like any other.
+    static constexpr bool isTutorialTextBox = false;
 };
 
 }  // namespace defaultpkg
