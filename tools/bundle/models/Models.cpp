@@ -1,11 +1,10 @@
 #include "tools/bundle/models/Models.h"
 
-#include <toml++/toml.h>
-
 #include <array>
 #include <charconv>
 #include <numeric>
 
+#include "tools/bundle/Field.h"
 #include "tools/bundle/models/M3gWriter.h"
 #include "tools/bundle/models/Script.h"
 #include "tools/bundle/models/Texture.h"
@@ -14,7 +13,6 @@
 namespace bundle::models {
 namespace {
 
-using Path = std::filesystem::path;
 
 constexpr int RIDA_COUNT = 9;
 constexpr int PROPS_IN_THEME = 6;
@@ -31,9 +29,9 @@ constexpr std::array<Theme, 4> THEMES = {
 
 Palette readPalette(const Path& file) {
     std::vector<Palette::Colour> colours;
-    for (const auto& [key, value] : toml::parse(readSource(file), file.string())) {
-        const std::string digits = value.value_or(std::string());
-        Palette::Colour colour{std::string(key.str())};
+    for (const Field& field : Field::read(file).members()) {
+        const std::string digits = field.text();
+        Palette::Colour colour{field.key()};
         if (digits.size() != 6 ||
             std::from_chars(digits.data(), digits.data() + 6, colour.rgb, 16).ptr != digits.data() + 6) {
             throw SourceError(file, colour.name, "a colour is six hexadecimal digits in quotes");

@@ -1,7 +1,7 @@
 // The stage that compiles content/models and content/textures.
 #pragma once
 
-#include "tools/bundle/models/Sources.h"
+#include "tools/bundle/Files.h"
 
 namespace bundle::models {
 

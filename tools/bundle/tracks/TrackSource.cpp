@@ -1,68 +1,14 @@
 // Reads a track's TOML source.
-#include <toml++/toml.h>
-
 #include <algorithm>
 
 #include "defaultpkg/constants/CTables.h"
+#include "tools/bundle/Field.h"
 #include "tools/bundle/tracks/Tracks.h"
 
 namespace bundle::tracks {
 namespace {
 
 using defaultpkg::CTables;
-
-/// A value of the source that knows its own name, for complaints.
-class Field {
-public:
-    Field(const std::filesystem::path& file, std::string name, const toml::node* node)
-        : _file(file), _name(std::move(name)), _node(node) {}
-
-    bool exists() const { return _node != nullptr; }
-    [[noreturn]] void fail(const std::string& complaint) const {
-        throw models::SourceError(_file, _name, complaint);
-    }
-
-    Field operator[](const std::string& key) const {
-        if (!_node || !_node->is_table()) fail("must be a table");
-        return {_file, _name.empty() ? key : _name + "." + key, _node->as_table()->get(key)};
-    }
-
-    /// A list that is left out is empty.
-    std::vector<Field> list() const {
-        std::vector<Field> fields;
-        if (!_node) return fields;
-        if (!_node->is_array()) fail("must be a list");
-
-        for (const toml::node& node : *_node->as_array()) {
-            fields.emplace_back(_file, _name + "[" + std::to_string(fields.size()) + "]", &node);
-        }
-        return fields;
-    }
-
-    std::vector<Field> list(std::size_t count) const {
-        if (list().size() != count) fail("must be a list of " + std::to_string(count));
-        return list();
-    }
-
-    double number(int least, int most) const {
-        const std::optional<double> value = _node ? _node->value<double>() : std::nullopt;
-        if (!(value && *value >= least && *value <= most)) {
-            fail("must be a number from " + std::to_string(least) + " to " + std::to_string(most));
-        }
-        return *value;
-    }
-
-    int choice(const std::vector<std::string>& names) const {
-        const auto found = std::ranges::find(names, _node ? _node->value_or(std::string()) : "");
-        if (found == names.end()) fail("is not a known name");
-        return int(found - names.begin());
-    }
-
-private:
-    const std::filesystem::path& _file;
-    std::string _name;
-    const toml::node* _node;
-};
 
 constexpr int TIME_ATTACK = 2;
 constexpr int MEDAL_COUNT = 3;
@@ -132,8 +78,7 @@ Design readDesign(const Field& source) {
 }  // namespace
 
 Track readTrack(const std::filesystem::path& file, int number) {
-    const toml::table table = toml::parse(models::readSource(file), file.string());
-    const Field source(file, "", &table);
+    const Field source = Field::read(file);
     return {readRow(source, number), readDesign(source)};
 }
 

@@ -7,8 +7,6 @@
 namespace bundle::tracks {
 namespace {
 
-using Path = std::filesystem::path;
-using models::SourceError;
 
 std::string twoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -43,8 +41,8 @@ std::vector<TrackRow> readTrackRows(const Path& content) {
     return rows;
 }
 
-models::Files compileTracks(const Path& content) {
-    models::Files files;
+Files compileTracks(const Path& content) {
+    Files files;
     std::vector<std::uint8_t>& levels = files["levels"];
 
     for (int number = 0; number < TRACK_COUNT; ++number) {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "tools/bundle/models/Sources.h"
+#include "tools/bundle/Files.h"
 #include "tools/bundle/tracks/Design.h"
 
 namespace bundle::tracks {
@@ -25,6 +25,6 @@ Track readTrack(const std::filesystem::path& file, int number);
 std::vector<TrackRow> readTrackRows(const std::filesystem::path& content);
 
 /// "levels" and the height maps.
-models::Files compileTracks(const std::filesystem::path& content);
+Files compileTracks(const std::filesystem::path& content);
 
 }  // namespace bundle::tracks
