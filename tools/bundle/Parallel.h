@@ -11,7 +11,7 @@ namespace bundle {
 /// The results of `job` for each item, in order. If several jobs throw, the first item's error is passed on.
 template <typename Items, typename Job>
 auto inParallel(const Items& items, const Job& job) {
-    using Result = std::invoke_result_t<Job, decltype(*std::begin(items))>;
+    using Result = std::invoke_result_t<const Job&, decltype(*std::begin(items))>;
 
     std::vector<std::future<Result>> running;
     for (const auto& item : items) {

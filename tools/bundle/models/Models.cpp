@@ -1,18 +1,14 @@
 #include "tools/bundle/models/Models.h"
 
 #include <array>
-#include <charconv>
-#include <numeric>
 
 #include "tools/bundle/Field.h"
 #include "tools/bundle/models/M3gWriter.h"
 #include "tools/bundle/models/Script.h"
-#include "tools/bundle/models/Texture.h"
 #include "tools/bundle/tracks/Atlas.h"
 
 namespace bundle::models {
 namespace {
-
 
 constexpr int RIDA_COUNT = 9;
 constexpr int PROPS_IN_THEME = 6;
@@ -27,26 +23,27 @@ struct Theme {
 constexpr std::array<Theme, 4> THEMES = {
     {{"shallows", 0x87A7C1}, {"wrecks", 0xD5D7D2}, {"grotto", 0x9487CA}, {"floe", 0xBAD7F0}}};
 
-Palette readPalette(const Path& file) {
-    std::vector<Palette::Colour> colours;
-    for (const Field& field : Field::read(file).members()) {
-        const std::string digits = field.text();
-        Palette::Colour colour{field.key()};
-        if (digits.size() != 6 ||
-            std::from_chars(digits.data(), digits.data() + 6, colour.rgb, 16).ptr != digits.data() + 6) {
-            throw SourceError(file, colour.name, "a colour is six hexadecimal digits in quotes");
-        }
-        colours.insert(colour.name == "ink" ? colours.begin() : colours.end(), colour);
+std::uint32_t readColour(const Field& field) {
+    const std::string digits = field.text();
+    if (digits.size() != 6 || digits.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
+        field.fail("must be six hexadecimal digits");
     }
+    return std::uint32_t(std::stoul(digits, nullptr, 16));
+}
 
-    if (colours.empty() || colours[Palette::INK].name != "ink") throw SourceError(file, "ink", "is missing");
-    if (colours.size() > Palette::CAPACITY)
-        throw SourceError(file, colours.back().name, "more than 64 colours");
+Palette readPalette(const Path& file) {
+    const Field source = Field::read(file);
+
+    std::vector<Palette::Colour> colours{{"ink", readColour(source["ink"])}};
+    for (const Field& field : source.members()) {
+        if (field.key() != "ink") colours.push_back({field.key(), readColour(field)});
+        if (colours.size() > Palette::CAPACITY) field.fail("there is no room for more than 64 colours");
+    }
     return Palette(colours);
 }
 
-Texture readPicture(const Path& file, int size) try {
-    return Texture::fromSvg(readSource(file), size);
+Picture readPicture(const Path& file, int size) try {
+    return Picture::fromSvg(readSource(file), size, size);
 } catch (const std::invalid_argument& error) {
     throw SourceError(file, "svg", error.what());
 }
@@ -59,15 +56,15 @@ Model readModel(const Path& file, const Palette& palette, const Groups& shared) 
 
 Mesh meshOf(const Model& model, const std::string& group, const Path& file) {
     const auto found = model.groups.find(group);
-    if (found == model.groups.end() || found->second.empty())
+    if (found == model.groups.end() || found->second.empty()) {
         throw SourceError(file, group, "is missing or empty");
+    }
     if (needsPaint(found->second)) throw SourceError(file, group, "\"paint\" stands for no colour here");
 
     const Mesh mesh = buildMesh(found->second, model.outline);
-    if (std::transform_reduce(mesh.begin(), mesh.end(), std::size_t(0), std::plus(), std::ranges::size) >
-        MOST_VERTICES) {
-        throw SourceError(file, group, "has too many vertices");
-    }
+    std::size_t vertices = 0;
+    for (const Strip& strip : mesh) vertices += strip.size();
+    if (vertices > MOST_VERTICES) throw SourceError(file, group, "has too many vertices");
     return mesh;
 }
 
@@ -83,7 +80,7 @@ public:
         for (int type = 1; type <= RIDA_COUNT; ++type) {
             addModel("ridas", "vehicle-0" + std::to_string(type), {"body", "driver"});
         }
-        addRamps("cartexture.png", Texture(CAR_TEXTURE_SIZE));
+        addRamps("cartexture.png", Picture(CAR_TEXTURE_SIZE, CAR_TEXTURE_SIZE));
 
         for (const char* item : {"thing-crate", "thing-barrel"}) addModel("props", item, {"body"});
         for (std::size_t theme = 0; theme < THEMES.size(); ++theme) addTheme(theme);
@@ -104,15 +101,15 @@ private:
         _files[name + ".m3g"] = m3gFile(meshes);
     }
 
-    void addRamps(const std::string& name, Texture texture) {
-        texture.paintRamps(_palette);
+    void addRamps(const std::string& name, Picture texture) {
+        _palette.paintRamps(texture);
         _files[name] = texture.png();
     }
 
     /// Props have no texture of their own; they use the ramps in their theme's atlas.
     void addTheme(std::size_t index) {
         const Theme& theme = THEMES[index];
-        const Texture sheet =
+        const Picture sheet =
             readPicture(_textures / (theme.name + std::string(".svg")), tracks::SWATCH_SHEET_SIZE);
         addRamps("tracktexture-" + std::to_string(index + 1) + ".png",
                  tracks::paintAtlas(sheet, theme.groundTint));
@@ -131,7 +128,7 @@ private:
 
 }  // namespace
 
-Files compileModels(const std::filesystem::path& content) {
+Files compileModels(const Path& content) {
     return Compiler(content).run();
 }
 

@@ -38,17 +38,25 @@ Palette::TexturePoint Palette::locate(int entry, double shade) {
             FIRST_RAMP_ROW + entry / RAMPS_IN_ROW * RAMP_SIZE + RAMP_SIZE / 2};
 }
 
-std::uint32_t Palette::rampColour(double u, double v) const {
+void Palette::paintRamps(Picture& texture) const {
+    const double unitsInPixel = double(TEXTURE_UNITS) / texture.width;
+
+    for (int y = texture.height * FIRST_RAMP_ROW / TEXTURE_UNITS; y < texture.height; ++y) {
+        for (int x = 0; x < texture.width; ++x) {
+            texture.at(x, y) = rampColour((x + 0.5) * unitsInPixel, (y + 0.5) * unitsInPixel);
+        }
+    }
+}
+
+Picture::Pixel Palette::rampColour(double u, double v) const {
     const std::size_t entry = int(v - FIRST_RAMP_ROW) / RAMP_SIZE * RAMPS_IN_ROW + int(u) / RAMP_SIZE;
     const std::uint32_t pure = _colours[entry < _colours.size() ? entry : INK].rgb;
     const double shade = std::clamp((std::fmod(u, RAMP_SIZE) - RAMP_MARGIN) / RAMP_LENGTH, 0.0, 1.0);
 
-    std::uint32_t rgb = 0;
-    for (int channel = 0; channel < 3; ++channel) {
-        const double value = (pure >> (16 - 8 * channel)) & 0xFF;
-        rgb = rgb << 8 | std::uint32_t(std::lround(shaded(value, SHADOW[channel], shade)));
-    }
-    return rgb;
+    const auto channel = [&](int index) {
+        return std::uint8_t(std::lround(shaded(pure >> (16 - 8 * index) & 0xFF, SHADOW[index], shade)));
+    };
+    return {channel(0), channel(1), channel(2), 255};
 }
 
 }  // namespace bundle::models

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/bundle/Picture.h"
+
 namespace bundle::models {
 
 class Palette {
@@ -36,10 +38,13 @@ public:
     std::optional<int> find(const std::string& name) const;
     static TexturePoint locate(int entry, double shade);
 
-    /// 0xRRGGBB of the texture at a point, in texture units, of its bottom quarter.
-    std::uint32_t rampColour(double u, double v) const;
+    /// Fills the bottom quarter of a square texture.
+    void paintRamps(Picture& texture) const;
 
 private:
+    /// At a point given in texture units.
+    Picture::Pixel rampColour(double u, double v) const;
+
     std::vector<Colour> _colours;
 };
 

@@ -8,14 +8,13 @@
 namespace bundle::tracks {
 namespace {
 
-using models::Texture;
-
 constexpr int SWATCHES_IN_ROW = 4;
 constexpr int TILE_PIXELS = SWATCH_SHEET_SIZE / SWATCHES_IN_ROW;
 /// A tile shows only the middle of its cell. The margin continues it, for filtering and mipmaps.
 constexpr int MARGIN_PIXELS = TILE_PIXELS / 14;
 constexpr int CELL_PIXELS = TILE_PIXELS + 2 * MARGIN_PIXELS;
 constexpr int CELLS_IN_ROW = 8;
+constexpr int ATLAS_SIZE = CELLS_IN_ROW * CELL_PIXELS;
 
 /// In tiles. Any wider, and the kerb would spill into tiles that do not show it.
 constexpr double KERB_WIDTH = 0.26;
@@ -28,7 +27,13 @@ constexpr double ROUGH_SPREAD = 0.25;
 
 using Colour = std::array<double, 3>;
 
-Colour colourOf(std::uint32_t rgb) { return {double(rgb >> 16 & 0xFF), double(rgb >> 8 & 0xFF), double(rgb & 0xFF)}; }
+Colour colourOf(std::uint32_t rgb) {
+    return {double(rgb >> 16 & 0xFF), double(rgb >> 8 & 0xFF), double(rgb & 0xFF)};
+}
+
+Colour colourOf(Picture::Pixel pixel) {
+    return {double(pixel.red), double(pixel.green), double(pixel.blue)};
+}
 
 /// `front` where `depth`, in tiles, is positive, and `back` elsewhere, with a pixel of blending between.
 Colour covered(Colour back, const Colour& front, double depth) {
@@ -42,7 +47,7 @@ Colour covered(Colour back, const Colour& front, double depth) {
 /// Works out the colours of one picture. Points run from 0 to 1 across the tile.
 class CellPainter {
 public:
-    CellPainter(const Texture& sheet, const Picture& picture)
+    CellPainter(const Picture& sheet, const TilePicture& picture)
         : _sheet(sheet),
           _picture(picture),
           _from(Point{double(picture.border.fromX), double(picture.border.fromY)} * (1.0 / Border::SIDE)),
@@ -50,7 +55,8 @@ public:
 
     Colour colourAt(Point point) const {
         if (!_picture.border.exists()) return sample(_picture.inside, point);
-        return _picture.inside == Swatch::ROAD || _picture.inside == Swatch::FINISH ? kerbAt(point) : patchAt(point);
+        return _picture.inside == Swatch::ROAD || _picture.inside == Swatch::FINISH ? kerbAt(point)
+                                                                                    : patchAt(point);
     }
 
 private:
@@ -59,8 +65,8 @@ private:
         const auto pixelOf = [](int index, double share) {
             return index * TILE_PIXELS + std::clamp(int(share * TILE_PIXELS), 0, TILE_PIXELS - 1);
         };
-        return colourOf(_sheet.pixel(pixelOf(int(swatch) % SWATCHES_IN_ROW, point.x),
-                                     pixelOf(int(swatch) / SWATCHES_IN_ROW, point.y)));
+        return colourOf(_sheet.at(pixelOf(int(swatch) % SWATCHES_IN_ROW, point.x),
+                                  pixelOf(int(swatch) / SWATCHES_IN_ROW, point.y)));
     }
 
     double depthBehindLine(Point point) const { return cross(unit(_to - _from), point - _from); }
@@ -77,7 +83,8 @@ private:
     Colour kerbAt(Point point) const {
         const double depth = depthBehindLine(point);
         const double span = length(_to - _from);
-        const double along = span < SHORTEST_STRIPED_KERB ? 0 : dot(point - _from, _to - _from) / (span * span);
+        const double along =
+            span < SHORTEST_STRIPED_KERB ? 0 : dot(point - _from, _to - _from) / (span * span);
 
         const Colour ground = covered(sample(_picture.outside, point), sample(_picture.inside, point), depth);
         const Colour kerb = sample(Swatch::KERB, {along, depth / KERB_WIDTH + 0.5});
@@ -94,31 +101,31 @@ private:
         return covered(rimmed, sample(_picture.inside, point), depth - RIM_WIDTH);
     }
 
-    const Texture& _sheet;
-    Picture _picture;
+    const Picture& _sheet;
+    TilePicture _picture;
     Point _from;
     Point _to;
 };
 
-std::uint32_t untinted(const Colour& colour, const Colour& tint) {
-    std::uint32_t rgb = 0;
-    for (std::size_t channel = 0; channel < colour.size(); ++channel) {
-        rgb = rgb << 8 | std::uint32_t(std::min(std::lround(colour[channel] * 255 / tint[channel]), 255L));
-    }
-    return rgb;
+Picture::Pixel untinted(const Colour& colour, const Colour& tint) {
+    const auto channel = [&](int index) {
+        return std::uint8_t(std::min(std::lround(colour[index] * 255 / tint[index]), 255L));
+    };
+    return {channel(0), channel(1), channel(2), 255};
 }
 
 }  // namespace
 
-Texture paintAtlas(const Texture& sheet, std::uint32_t tint) {
-    Texture atlas(CELLS_IN_ROW * CELL_PIXELS);
+Picture paintAtlas(const Picture& sheet, std::uint32_t tint) {
+    Picture atlas(ATLAS_SIZE, ATLAS_SIZE);
 
     for (int cell = 0; cell < GROUND_CELL_COUNT; ++cell) {
         const CellPainter painter(sheet, groundCells()[cell]);
         for (int y = 0; y < CELL_PIXELS; ++y) {
             for (int x = 0; x < CELL_PIXELS; ++x) {
-                const Point point = Point{x - MARGIN_PIXELS + 0.5, y - MARGIN_PIXELS + 0.5} * (1.0 / TILE_PIXELS);
-                atlas.pixel(cell % CELLS_IN_ROW * CELL_PIXELS + x, cell / CELLS_IN_ROW * CELL_PIXELS + y) =
+                const Point point =
+                    Point{x - MARGIN_PIXELS + 0.5, y - MARGIN_PIXELS + 0.5} * (1.0 / TILE_PIXELS);
+                atlas.at(cell % CELLS_IN_ROW * CELL_PIXELS + x, cell / CELLS_IN_ROW * CELL_PIXELS + y) =
                     untinted(painter.colourAt(point), colourOf(tint));
             }
         }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "tools/bundle/models/Texture.h"
+#include "tools/bundle/Picture.h"
 
 namespace bundle::tracks {
 
@@ -11,7 +11,7 @@ namespace bundle::tracks {
 inline constexpr int SWATCH_SHEET_SIZE = 448;
 
 /// `tint` is the 0xRRGGBB by which the game multiplies level ground. The atlas is brightened to undo it,
-/// as far as that goes, so the sheet holds the colours that are seen. The bottom quarter stays black.
-models::Texture paintAtlas(const models::Texture& sheet, std::uint32_t tint);
+/// as far as that goes, so the sheet holds the colours that are seen. The bottom quarter stays clear.
+Picture paintAtlas(const Picture& sheet, std::uint32_t tint);
 
 }  // namespace bundle::tracks

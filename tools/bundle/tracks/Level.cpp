@@ -3,52 +3,20 @@
 #include <algorithm>
 #include <span>
 
+#include "tools/bundle/ByteWriter.h"
+
 namespace bundle::tracks {
 namespace {
-
-using Record = std::vector<std::uint8_t>;
 
 /// The format has room for eight routes; the game drives the first two.
 constexpr int UNUSED_ROUTES = 6;
 
 bool comesNear(int first, int second, int cell, int cellSize) {
-    return std::max(first, second) + 1 >= cell * cellSize && std::min(first, second) - 1 < (cell + 1) * cellSize;
+    return std::max(first, second) + 1 >= cell * cellSize &&
+           std::min(first, second) - 1 < (cell + 1) * cellSize;
 }
 
-void putByte(Record& record, std::size_t value) { record.push_back(std::uint8_t(value)); }
-
-void putShort(Record& record, std::size_t value) {
-    putByte(record, value >> 8);
-    putByte(record, value);
-}
-
-void putTiles(Record& record, std::span<const Tile> tiles) {
-    for (const Tile tile : tiles) putShort(record, tile.column << 8 | tile.row);
-}
-
-void putSegments(Record& record, const std::vector<Segment>& segments) {
-    putByte(record, 2 * segments.size());
-    for (const Segment& segment : segments) putTiles(record, std::array{segment.from, segment.to});
-}
-
-void putRoutes(Record& record, const Level& level) {
-    for (const std::vector<Tile>& route : level.routes) {
-        putByte(record, route.size());
-        putTiles(record, route);
-    }
-    record.insert(record.end(), UNUSED_ROUTES, 0);
-}
-
-void putThings(Record& record, const std::vector<Thing>& things) {
-    putShort(record, things.size());
-    for (const Thing& thing : things) {
-        putShort(record, thing.type);
-        putTiles(record, std::array{thing.tile});
-    }
-}
-
-}  // namespace
-
+/// The wall segments that a car in the cell, or just beside it, can touch.
 std::vector<Segment> wallsOfCell(const Level& level, int cellColumn, int cellRow) {
     std::vector<Segment> segments;
     for (const Wall& wall : level.walls) {
@@ -60,9 +28,21 @@ std::vector<Segment> wallsOfCell(const Level& level, int cellColumn, int cellRow
     return segments;
 }
 
-std::vector<std::uint8_t> levelRecord(const Level& level) {
-    Record record{MAP_COLUMNS, MAP_ROWS};
-    for (const Tile tile : allTiles()) record.push_back(level.tiles[tile]);
+void putTiles(ByteWriter& record, std::span<const Tile> tiles) {
+    for (const Tile tile : tiles) record.u8(tile.column).u8(tile.row);
+}
+
+void putSegments(ByteWriter& record, const std::vector<Segment>& segments) {
+    record.u8(2 * std::ssize(segments));
+    for (const Segment& segment : segments) putTiles(record, std::array{segment.from, segment.to});
+}
+
+}  // namespace
+
+Bytes levelRecord(const Level& level) {
+    ByteWriter record;
+    record.u8(MAP_COLUMNS).u8(MAP_ROWS);
+    for (const Tile tile : allTiles()) record.u8(level.tiles[tile]);
 
     for (int row = 0; row < MAP_ROWS / CELL_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS / CELL_COLUMNS; ++column) {
@@ -70,16 +50,20 @@ std::vector<std::uint8_t> levelRecord(const Level& level) {
         }
     }
 
-    putRoutes(record, level);
+    for (const std::vector<Tile>& route : level.routes) putTiles(record.u8(std::ssize(route)), route);
+    record.zeros(UNUSED_ROUTES);
+
     putSegments(record, level.checkpoints);
-    putByte(record, 0);  // a list that the game skips
+    record.u8(0);  // a list that the game skips
     putTiles(record, level.startGrid);
-    putThings(record, level.things);
-    return record;
+
+    record.u16(std::ssize(level.things));
+    for (const Thing& thing : level.things) putTiles(record.u16(thing.type), std::array{thing.tile});
+    return record.bytes();
 }
 
-std::vector<std::uint8_t> heightMap(const Level& level) {
-    Record heights;
+Bytes heightMap(const Level& level) {
+    Bytes heights;
     for (const Tile tile : allTiles()) heights.push_back(level.heights[tile]);
     return heights;
 }

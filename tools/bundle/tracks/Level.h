@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/bundle/Files.h"
 #include "tools/bundle/tracks/Plane.h"
 #include "tools/bundle/tracks/TileSet.h"
 
@@ -37,12 +38,9 @@ struct Level {
     std::vector<Thing> things;
 };
 
-/// The wall segments that a car in the cell, or just beside it, can touch.
-std::vector<Segment> wallsOfCell(const Level& level, int cellColumn, int cellRow);
-
 /// An entry of "levels", without its length.
-std::vector<std::uint8_t> levelRecord(const Level& level);
+Bytes levelRecord(const Level& level);
 
-std::vector<std::uint8_t> heightMap(const Level& level);
+Bytes heightMap(const Level& level);
 
 }  // namespace bundle::tracks

@@ -12,16 +12,22 @@ constexpr int ENTRY_COUNT = 53;
 constexpr int GROUP_COUNT = 4;
 
 /// The inside lies below a line from the left side to the right one.
-constexpr Border across(int left, int right) { return {0, left, SIDE, right}; }
+constexpr Border across(int left, int right) {
+    return {0, left, SIDE, right};
+}
 /// The inside lacks the top left corner.
-constexpr Border notch(int top, int left) { return {0, left, top, 0}; }
+constexpr Border notch(int top, int left) {
+    return {0, left, top, 0};
+}
 /// The inside is only the top left corner.
-constexpr Border tip(int top, int left) { return {top, 0, 0, left}; }
+constexpr Border tip(int top, int left) {
+    return {top, 0, 0, left};
+}
 
 // In each block of nine the game can turn the first four cells, mirror the others, and do both to the
 // sixth. A lopsided border therefore takes either the sixth cell or two of the mirrored ones.
 // clang-format off
-constexpr std::array<Picture, GROUND_CELL_COUNT> CELLS = {{
+constexpr std::array<TilePicture, GROUND_CELL_COUNT> CELLS = {{
     // road
     {ROAD, across(1, 1)}, {FINISH, across(1, 1)}, {FINISH}, {ARROW},
     {ROAD, notch(1, 1)}, {ROAD, notch(3, 5)}, {ROAD, notch(1, 3)}, {ROAD, notch(3, 1)}, {ROAD, notch(3, 3)},
@@ -54,9 +60,13 @@ Border mirroredLeftRight(Border border) {
     return {SIDE - border.toX, border.toY, SIDE - border.fromX, border.fromY};
 }
 
-Border mirroredTopBottom(Border border) { return turned(mirroredLeftRight(border), 2); }
+Border mirroredTopBottom(Border border) {
+    return turned(mirroredLeftRight(border), 2);
+}
 
-int cellOf(int entry) { return entry / 10 * 9 + entry % 10 - (entry % 10 > 5 ? 1 : 0); }
+int cellOf(int entry) {
+    return entry / 10 * 9 + entry % 10 - (entry % 10 > 5 ? 1 : 0);
+}
 
 /// Where the game shows a cell's border under a tile code.
 Border oriented(Border border, int entry, int group) {
@@ -70,22 +80,26 @@ Border oriented(Border border, int entry, int group) {
     return (group == 1) != isTurnedFirst ? mirroredLeftRight(border) : mirroredTopBottom(border);
 }
 
-TileCode codeOf(int entry, int group) { return TileCode(group << 6 | entry); }
+TileCode codeOf(int entry, int group) {
+    return TileCode(group << 6 | entry);
+}
 
 }  // namespace
 
-const std::array<Picture, GROUND_CELL_COUNT>& groundCells() { return CELLS; }
+const std::array<TilePicture, GROUND_CELL_COUNT>& groundCells() {
+    return CELLS;
+}
 
 TileCode filledTile(Swatch swatch, int quarterTurns) {
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
-        if (CELLS[cellOf(entry)] == Picture{swatch}) return codeOf(entry, quarterTurns % GROUP_COUNT);
+        if (CELLS[cellOf(entry)] == TilePicture{swatch}) return codeOf(entry, quarterTurns % GROUP_COUNT);
     }
     throw std::logic_error("no ground cell is filled with this swatch");
 }
 
-TileCode borderTile(const Picture& picture) {
+TileCode borderTile(const TilePicture& picture) {
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
-        const Picture& cell = CELLS[cellOf(entry)];
+        const TilePicture& cell = CELLS[cellOf(entry)];
         if (cell.inside != picture.inside || !cell.border.exists()) continue;
 
         for (int group = 0; group < GROUP_COUNT; ++group) {

@@ -32,12 +32,12 @@ struct Border {
 };
 
 /// `inside` lies to the right of the border and `outside` to its left; with no border it fills the tile.
-struct Picture {
+struct TilePicture {
     Swatch inside = Swatch::GROUND;
     Border border = {};
     Swatch outside = Swatch::GROUND;
 
-    bool operator==(const Picture&) const = default;
+    bool operator==(const TilePicture&) const = default;
 };
 
 using TileCode = std::uint8_t;
@@ -45,12 +45,12 @@ using TileCode = std::uint8_t;
 inline constexpr int GROUND_CELL_COUNT = 48;
 
 /// A cell's place decides its grip, so pictures that are mostly road stand among the first nine.
-const std::array<Picture, GROUND_CELL_COUNT>& groundCells();
+const std::array<TilePicture, GROUND_CELL_COUNT>& groundCells();
 
 /// The code of a tile that is all one swatch, turned clockwise where its cell can be turned.
 TileCode filledTile(Swatch swatch, int quarterTurns = 0);
 
 /// The code of a tile that shows the picture, which must have a border.
-TileCode borderTile(const Picture& picture);
+TileCode borderTile(const TilePicture& picture);
 
 }  // namespace bundle::tracks

@@ -18,20 +18,21 @@ constexpr int LARGEST_AMOUNT = 9999;
 template <typename Order>
 void readMedals(const Field& field, Order order, int* columns) {
     std::ranges::transform(field.list(MEDAL_COUNT), columns,
-                           [](const Field& medal) { return int(medal.number(1, LARGEST_AMOUNT)); });
+                           [](const Field& medal) { return medal.integer(1, LARGEST_AMOUNT); });
     if (!std::is_sorted(columns, columns + MEDAL_COUNT, order)) field.fail("must run from gold to bronze");
 }
 
 TrackRow readRow(const Field& source, int number) {
     TrackRow row = {};
     row[CTables::TRACK_MODE] = source["mode"].choice({"single", "team", "time"});
-    row[CTables::TRACK_THEME] = int(source["theme"].number(0, 4));
-    row[CTables::TRACK_SKILL] = int(source["skill"].number(0, 3));
+    row[CTables::TRACK_THEME] = source["theme"].integer(0, 4);
+    row[CTables::TRACK_SKILL] = source["skill"].integer(0, 3);
     row[CTables::TRACK_LEVEL] = number;
 
     readMedals(source["prizes"], std::greater(), &row[CTables::TRACK_PRIZE_GOLD]);
-    if (row[CTables::TRACK_MODE] == TIME_ATTACK)
+    if (row[CTables::TRACK_MODE] == TIME_ATTACK) {
         readMedals(source["limits"], std::less(), &row[CTables::TRACK_LIMIT_GOLD]);
+    }
     return row;
 }
 
@@ -39,10 +40,11 @@ TrackRow readRow(const Field& source, int number) {
 std::vector<Waypoint> readRoad(const Field& road) {
     std::vector<Waypoint> waypoints;
     for (const Field& field : road.list()) {
+        field.allowOnly({"at", "radius", "height", "width"});
         const std::vector<Field> at = field["at"].list(2);
         waypoints.push_back({
             .at = {at[0].number(0, MAP_COLUMNS), at[1].number(0, MAP_ROWS)},
-            .radius = field["radius"].exists() ? field["radius"].number(0, MAP_ROWS) : 0,
+            .radius = field["radius"].numberOr(0, 0, MAP_ROWS),
             .height = field["height"].number(0, 254),
             .width = field["width"].exists() || waypoints.empty() ? field["width"].number(4, 9)
                                                                   : waypoints.back().width,
@@ -69,7 +71,7 @@ Design readDesign(const Field& source) {
     std::ranges::transform(source["hazards"].list(), std::back_inserter(design.hazards), readHazard);
 
     const Field landscape = source["landscape"];
-    design.seed = int(landscape["seed"].number(0, LARGEST_AMOUNT));
+    design.seed = landscape["seed"].integer(0, LARGEST_AMOUNT);
     design.dunes = landscape["dunes"].number(0, 100);
     design.scenery = landscape["scenery"].number(0, 1);
     return design;
@@ -77,8 +79,10 @@ Design readDesign(const Field& source) {
 
 }  // namespace
 
-Track readTrack(const std::filesystem::path& file, int number) {
+Track readTrack(const Path& file, int number) {
     const Field source = Field::read(file);
+    source.allowOnly(
+        {"theme", "mode", "skill", "prizes", "limits", "road", "crates", "barrels", "hazards", "landscape"});
     return {readRow(source, number), readDesign(source)};
 }
 

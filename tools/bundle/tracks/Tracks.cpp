@@ -1,58 +1,62 @@
 #include "tools/bundle/tracks/Tracks.h"
 
-#include <algorithm>
-
+#include "tools/bundle/ByteWriter.h"
+#include "tools/bundle/Parallel.h"
 #include "tools/bundle/tracks/LevelBuilder.h"
 
 namespace bundle::tracks {
 namespace {
 
-
 std::string twoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-/// A track's file is the one whose name starts with its number.
-Path sourceOf(const Path& content, int number) {
-    const Path folder = content / "tracks";
+struct Source {
+    Path file;
+    int number = 0;
+};
 
-    std::vector<Path> files;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
-        const Path& file = entry.path();
-        if (file.extension() == ".toml" && file.filename().string().starts_with(twoDigits(number)))
-            files.push_back(file);
+/// One for each track, in order. A file's name starts with its track's number.
+std::vector<Source> sourcesIn(const Path& content) {
+    const Path folder = content / "tracks";
+    const std::vector<Path> files = listSources(folder, ".toml");
+    if (files.size() != TRACK_COUNT) throw SourceError(folder, "files", "the world map has 23 tracks");
+
+    std::vector<Source> sources;
+    for (const Path& file : files) {
+        const int number = int(sources.size());
+        if (!file.filename().string().starts_with(twoDigits(number))) {
+            throw SourceError(file, "name", "must start with " + twoDigits(number));
+        }
+        sources.push_back({file, number});
     }
-    if (files.size() != 1) throw SourceError(folder, "track " + twoDigits(number), "needs exactly one file");
-    return files[0];
+    return sources;
 }
 
-Level levelOf(const Path& file, int number) try {
-    return buildLevel(readTrack(file, number).design);
+Level levelOf(const Source& source) try {
+    return buildLevel(readTrack(source.file, source.number).design);
 } catch (const DesignError& error) {
-    throw SourceError(file, "layout", error.what());
+    throw SourceError(source.file, "layout", error.what());
 }
 
 }  // namespace
 
 std::vector<TrackRow> readTrackRows(const Path& content) {
     std::vector<TrackRow> rows;
-    for (int number = 0; number < TRACK_COUNT; ++number)
-        rows.push_back(readTrack(sourceOf(content, number), number).row);
+    for (const auto& [file, number] : sourcesIn(content)) rows.push_back(readTrack(file, number).row);
     return rows;
 }
 
 Files compileTracks(const Path& content) {
+    const std::vector<Level> levels = inParallel(sourcesIn(content), levelOf);
+
     Files files;
-    std::vector<std::uint8_t>& levels = files["levels"];
-
+    ByteWriter records;
     for (int number = 0; number < TRACK_COUNT; ++number) {
-        const Level level = levelOf(sourceOf(content, number), number);
-        const std::vector<std::uint8_t> record = levelRecord(level);
-
-        levels.insert(levels.end(), {std::uint8_t(record.size() >> 8), std::uint8_t(record.size())});
-        levels.insert(levels.end(), record.begin(), record.end());
-        files["heightmap-" + twoDigits(number)] = heightMap(level);
+        records.block(levelRecord(levels[number]));
+        files["heightmap-" + twoDigits(number)] = heightMap(levels[number]);
     }
+    files["levels"] = records.bytes();
     return files;
 }
 

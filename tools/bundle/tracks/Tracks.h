@@ -19,12 +19,12 @@ struct Track {
 };
 
 /// Reads one source. The track has the level of its own number.
-Track readTrack(const std::filesystem::path& file, int number);
+Track readTrack(const Path& file, int number);
 
 /// The whole table of tracks.
-std::vector<TrackRow> readTrackRows(const std::filesystem::path& content);
+std::vector<TrackRow> readTrackRows(const Path& content);
 
 /// "levels" and the height maps.
-Files compileTracks(const std::filesystem::path& content);
+Files compileTracks(const Path& content);
 
 }  // namespace bundle::tracks
