@@ -1,6 +1,8 @@
 #include "defaultpkg/StaticData.h"
 
 #include "defaultpkg/AppZVRRida.h"
+#include "defaultpkg/constants/CAISettings.h"
+#include "defaultpkg/constants/CCarSettings.h"
 #include "defaultpkg/constants/CColors.h"
 #include "defaultpkg/constants/CCommands.h"
 #include "defaultpkg/constants/CControls.h"
@@ -21,12 +23,21 @@
 #include "defaultpkg/constants/CTextBoxes.h"
 #include "defaultpkg/constants/CThreads.h"
 #include "defaultpkg/constants/CTransitions.h"
+#include "defaultpkg/constants/CUIBackground.h"
 #include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/constants/CWeaponSettings.h"
 #include "defaultpkg/constants/Config.h"
 #include "defaultpkg/constants/EmptyHolders.h"
 #include "defaultpkg/framework/application/Placeholders.h"
 #include "defaultpkg/framework/application/Tickers.h"
 #include "defaultpkg/framework/text/TextBox.h"
+#include "defaultpkg/model/AIProfile.h"
+#include "defaultpkg/model/Car.h"
+#include "defaultpkg/model/Effect.h"
+#include "defaultpkg/model/Entity.h"
+#include "defaultpkg/race/GameLogic.h"
+#include "defaultpkg/race/MathStuff.h"
+#include "defaultpkg/world/LevelSubdivisionCell.h"
 
 namespace defaultpkg {
 namespace {

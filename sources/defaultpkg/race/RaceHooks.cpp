@@ -27,7 +27,7 @@ void playTrackMusic() {
     AudioControl::playMusic(CSounds::MUSIC_RACE + themeArt());
 }
 
-void run() {
+void runClock() {
     Timing::gameClock->start();
     RaceState::gameState = RaceState::GAME_RUNNING;
 }
@@ -79,7 +79,7 @@ void RaceHooks::setLevelOutfitsAndResourceGroup() {
 }
 
 void RaceHooks::hook_startGameLogic() {
-    run();
+    runClock();
     playTrackMusic();
     notifyGameStart();
     Tutorial::tutorialMessageIsBeingShown = false;
@@ -107,7 +107,7 @@ void RaceHooks::hook_pauseGameLogic() {
 }
 
 void RaceHooks::hook_resumeGameLogic() {
-    run();
+    runClock();
     invalidateRaceView();
     if (std::exchange(Tutorial::tutorialMessageIsBeingShown, false)) return;
 

@@ -1,0 +1,167 @@
+#include "defaultpkg/constants/CCustomResources.h"
+#include "javax/microedition/rms/RecordStore.h"
+#include "tests/framework/FrameworkTest.h"
+
+namespace rida::testing {
+namespace {
+
+using javax::microedition::rms::RecordStore;
+using Task = CCustomResources;
+
+constexpr const char* CAREER = "ridaridagf";
+constexpr const char* OPTIONS = "ridagd";
+
+class SaveTest : public FrameworkTest {
+protected:
+    SaveTest() { start(); }
+
+    /// True when the load reports that its saves worked.
+    bool run(int tasks) {
+        load(1, tasks);
+        return ViewHandler::_lastTrigger == CEvents::TRIGGER_LOADED;
+    }
+
+    bool save() { return run(Task::STORE_OPTIONS | Task::STORE_CAREER); }
+
+    void restartAndRestore() {
+        restart();
+        EXPECT_TRUE(run(Task::RESTORE_OPTIONS | Task::RESTORE_CAREER));
+    }
+
+    static std::vector<char> recordOf(const char* name) {
+        const auto buffer = makeArray<char>(200);
+        const int length =
+            RecordStore::openRecordStore(String::fromUtf8(name), false)->getRecord(1, buffer, 0);
+        return {buffer.begin(), buffer.begin() + length};
+    }
+
+    static void setRecord(const char* name, const std::vector<char>& bytes) {
+        const auto store = RecordStore::openRecordStore(String::fromUtf8(name), false);
+        ASSERT_TRUE(store->setRecord(1, arrayFrom<char>(bytes), 0, std::ssize(bytes)));
+    }
+};
+
+TEST_F(SaveTest, EveryFieldOfTheCareerHasItsPlaceAndComesBack) {
+    Career::cheatsUsed = true;
+    Career::unlockedTracks = 0x01020304;
+    Career::unlockedVehicles = 15;
+    Career::playerMoney = -2;
+    Career::playerShopUnlockLevel = 9;
+    Career::trackMedals[23] = 3;
+    Career::playerShopItems[26] = 1;
+    Career::tutorialMessagesShown = 0x8001;
+    Career::vehicleUpgrades[0] = 2;
+    Career::playerGameEndScreensShown = 1;
+
+    Bytes expected;
+    expected.number(1, 1).number(4, 0x01020304).number(4, 15).number(4, -2).number(4, 9);
+    expected.add(std::vector<char>(23)).number(1, 3).add(std::vector<char>(26)).number(1, 1);
+    expected.number(4, 0x8001).number(4, 0x02000000).number(4, 1);
+
+    ASSERT_TRUE(save());
+    EXPECT_EQ(recordOf(CAREER), expected);
+
+    restartAndRestore();
+    ASSERT_TRUE(save());
+    EXPECT_EQ(recordOf(CAREER), expected);
+}
+
+TEST_F(SaveTest, LevelsComeBackAndOffOrSenselessOnesAsTheDefault) {
+    SoundOptions::setMusicVolumeLevel(1);
+    SoundOptions::setSoundEffectsOn(false);
+    ASSERT_TRUE(save());
+    EXPECT_THAT(recordOf(OPTIONS), ElementsAre(0, 0, 0, 1, 3, 0));
+
+    for (const auto& [stored, level] : {std::pair<char, int>{1, 1}, {4, 4}, {0, 3}, {5, 3}, {-1, 3}}) {
+        setRecord(OPTIONS, {0, 0, 0, stored, stored, stored});
+        restartAndRestore();
+        EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), level);
+        EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), level);
+        EXPECT_EQ(SoundOptions::getSoundEffectVolumeLevel(), level);
+    }
+
+    SoundOptions::setMusicOn(false);
+    run(Task::RESTORE_OPTIONS);
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 0);
+}
+
+TEST_F(SaveTest, AFailedSaveIsReportedOnceAndKeepsTheLastGoodOne) {
+    using enum FailingFiles::Step;
+    Career::playerMoney = 100;
+    ASSERT_TRUE(save());
+
+    for (const auto step : {Create, Write, Flush, Close, Rename}) {
+        Career::playerMoney = 200;
+        _host.files().failAt(step);
+        EXPECT_FALSE(save());
+        EXPECT_EQ(Career::playerMoney, 200);
+        EXPECT_TRUE(run(0));
+
+        restartAndRestore();
+        EXPECT_EQ(Career::playerMoney, 100);
+    }
+}
+
+TEST_F(SaveTest, ASaveNeedsTheSpaceThatThePropertiesAskFor) {
+    _host.files().setFreeSpace(1000);
+    EXPECT_TRUE(save());
+    _host.files().setFreeSpace(999);
+    EXPECT_FALSE(save());
+
+    for (const char* properties : {"", "MIDlet-Data-Size: plenty"}) {
+        _host.addText("/rida.cfg", properties);
+        restart();
+        EXPECT_TRUE(save()) << properties;
+    }
+}
+
+TEST_F(SaveTest, AShortRecordGivesANewCareerAndALongOneIsRead) {
+    Career::playerMoney = 100;
+    ASSERT_TRUE(save());
+    const std::vector<char> whole = recordOf(CAREER);
+
+    for (const auto& [length, money] :
+         {std::pair{0, 1}, {79, 1}, {Resources::RESOURCE_BUFFER_SIZE + 1, 100}}) {
+        std::vector<char> record = whole;
+        record.resize(length);
+        setRecord(CAREER, record);
+
+        Career::playerMoney = 7;
+        run(Task::RESTORE_CAREER);
+        EXPECT_EQ(Career::playerMoney, money) << length;
+    }
+}
+
+TEST_F(SaveTest, ADamagedFileGivesANewCareerThatCanBeSaved) {
+    Career::playerMoney = 100;
+    ASSERT_TRUE(save());
+
+    const std::string path = _host.files().documentsFolder() + "/" + CAREER + ".rs";
+    std::vector<char> file = host::Files::read(path).value();
+    file[file.size() / 2] ^= 1;
+    ASSERT_TRUE(_host.files().replace(path, file));
+
+    restartAndRestore();
+    EXPECT_EQ(Career::playerMoney, 1);
+
+    Career::playerMoney = 50;
+    ASSERT_TRUE(save());
+    restartAndRestore();
+    EXPECT_EQ(Career::playerMoney, 50);
+}
+
+TEST_F(SaveTest, ResettingStoresANewCareerAndKeepsTheVolumes) {
+    Career::playerMoney = 100;
+    Career::trackMedals[0] = 3;
+    SoundOptions::setMusicVolumeLevel(1);
+    ASSERT_TRUE(save());
+
+    EXPECT_TRUE(run(Task::RESET_GAME));
+    restartAndRestore();
+    EXPECT_EQ(Career::playerMoney, 1);
+    EXPECT_EQ(Career::trackMedals[0], 0);
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 1);
+}
+
+}  // namespace
+}  // namespace rida::testing
