@@ -1,8 +1,10 @@
 #include "tools/bundle/Compiler.h"
 
 #include "tools/bundle/Parallel.h"
+#include "tools/bundle/database/Database.h"
 #include "tools/bundle/models/Models.h"
 #include "tools/bundle/tracks/Tracks.h"
+#include "tools/bundle/words/Texts.h"
 
 namespace bundle {
 namespace {
@@ -11,6 +13,8 @@ using Stage = Files (*)(const Path& content);
 
 /// Stages run side by side, so each reads nothing but sources.
 constexpr Stage STAGES[] = {
+    compileDatabase,
+    compileTexts,
     models::compileModels,
     tracks::compileTracks,
 };

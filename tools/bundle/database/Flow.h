@@ -1,11 +1,11 @@
 // Compiles the screen flow into the tables of views, commands, junctions, branches and triggers.
 #pragma once
 
-#include "tools/bundle/Entry.h"
-#include "tools/bundle/data/Table.h"
+#include "tools/bundle/Field.h"
+#include "tools/bundle/database/Table.h"
 
 namespace bundle {
 
-Tables compileFlow(const Entry& flow);
+Tables compileFlow(const Field& flow);
 
 }  // namespace bundle

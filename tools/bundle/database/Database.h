@@ -1,13 +1,13 @@
 // The stage that compiles the screen flow, the resource groups and the tuning into the game database.
 #pragma once
 
-#include "tools/bundle/Sources.h"
-#include "tools/bundle/data/Table.h"
+#include "tools/bundle/Files.h"
+#include "tools/bundle/database/Table.h"
 
 namespace bundle {
 
 /// "dbmeta", "db" and "dbgame".
-Files compileDatabase(const std::filesystem::path& content);
+Files compileDatabase(const Path& content);
 Files writeDatabase(const Tables& tables);
 
 }  // namespace bundle

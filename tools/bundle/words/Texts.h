@@ -1,20 +1,20 @@
 // The stage that compiles the game's texts and settings.
 #pragma once
 
-#include "tools/bundle/Entry.h"
+#include "tools/bundle/Field.h"
 
 namespace bundle {
 
 /// A text, and the box that it is shown in.
 struct Text {
-    Entry entry;
-    Entry box;
+    Field entry;
+    Field box;
 };
 
 /// By id.
-std::map<int, Text> readTexts(const Entry& source);
+std::map<int, Text> readTexts(const Field& source);
 
 /// The English strings, the list of their uses for the developer's check, and "rida.cfg".
-Files compileTexts(const std::filesystem::path& content);
+Files compileTexts(const Path& content);
 
 }  // namespace bundle
