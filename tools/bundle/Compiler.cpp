@@ -3,6 +3,7 @@
 #include "tools/bundle/Parallel.h"
 #include "tools/bundle/database/Database.h"
 #include "tools/bundle/models/Models.h"
+#include "tools/bundle/pictures/Pictures.h"
 #include "tools/bundle/tracks/Tracks.h"
 #include "tools/bundle/words/Texts.h"
 
@@ -13,10 +14,7 @@ using Stage = Files (*)(const Path& content);
 
 /// Stages run side by side, so each reads nothing but sources.
 constexpr Stage STAGES[] = {
-    compileDatabase,
-    compileTexts,
-    models::compileModels,
-    tracks::compileTracks,
+    compileDatabase, compileTexts, models::compileModels, pictures::compilePictures, tracks::compileTracks,
 };
 
 }  // namespace
