@@ -1,0 +1,37 @@
+// One blocking HTTP request, from any thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+
+namespace com::halvora::platform::host {
+
+using HttpHeaders = std::map<std::string, std::string>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers = {};
+    std::optional<std::span<const char>> body = {};
+
+    /// Gives up when nothing has moved for this long.
+    int timeoutSeconds = 60;
+    std::stop_token stop = {};
+
+    /// The final head, after any redirects, and then the body in pieces. Answering false aborts the transfer.
+    std::function<bool(int status, const HttpHeaders& headers)> onHead = nullptr;
+    std::function<bool(std::span<const char> data)> onData = nullptr;
+};
+
+/// To be called on the main thread before any other thread makes a request. Further calls do nothing.
+void initializeHttp();
+
+/// HTTP/1.1 over http or https only, without cookies, cache or credentials. Answers what went wrong, if
+/// anything did; an error status is no such thing.
+std::optional<std::string> performHttpRequest(const HttpRequest& request);
+
+}  // namespace com::halvora::platform::host
