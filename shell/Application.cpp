@@ -17,6 +17,7 @@ using javax::microedition::lcdui::GraphicsFlusher;
 
 void Application::applicationDidFinishLaunching() {
     host::runLoop().clearQuitRequest();
+    _catalogue.emplace(javax::microedition::midlet::Properties::load().get("Catalogue-Server").value_or(""));
     GraphicsFlusher::getInstance().setFrameListener([this](Graphics& graphics) { frameEnded(graphics); });
 
     _active = true;
@@ -29,6 +30,7 @@ void Application::applicationWillResignActive() {
     if (!_active) return;
 
     _view.releaseAll();
+    _catalogue->cancelTouch();
     _active = false;
     Timer::setIgnoreFirings(true);
     _midlet->pauseApp();
@@ -53,6 +55,7 @@ void Application::applicationWillTerminate() {
     _active = false;
     _resumeTimer = nullptr;
     _view = {};
+    _catalogue.reset();
 
     // The renderer outlives its flusher, so that the game's finalisers can give back what it holds for them.
     const auto renderer = GraphicsFlusher::getInstance().graphics();
@@ -67,12 +70,15 @@ void Application::applicationWillTerminate() {
     Timer::setIgnoreFirings(false);
 }
 
-void Application::frameEnded(Graphics& /*graphics*/) {
+void Application::frameEnded(Graphics& graphics) {
+    _catalogue->frameEnded(graphics, _game.currentView());
     _view.setCurrentView(_game.currentView());
 }
 
 void Application::touchChanged(host::TouchPhase phase, int id, int x, int y) {
-    if (_active) _view.touchChanged(phase, id, x, y);
+    if (!_active) return;
+    _view.touchChanged(phase, id, x, y);
+    _catalogue->touchChanged(phase, x, y);
 }
 
 void Application::keyChanged(host::Key key, bool down) {

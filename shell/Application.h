@@ -5,6 +5,7 @@
 
 #include "com/halvora/platform/host/Host.h"
 #include "javax/microedition/midlet/MIDlet.h"
+#include "shell/CatalogueHost.h"
 #include "shell/GameView.h"
 
 namespace shell {
@@ -49,6 +50,7 @@ private:
     GameEnvironment _game;
     GameEnvironment::MIDletHandle _midlet;
     GameView _view;
+    std::optional<CatalogueHost> _catalogue;
     bool _active = false;
     host::RunLoop::TimerHandle _resumeTimer;
 };

@@ -1,6 +1,7 @@
 #include "tools/bundle/Compiler.h"
 
 #include "tools/bundle/Parallel.h"
+#include "tools/bundle/catalogue/Catalogue.h"
 #include "tools/bundle/database/Database.h"
 #include "tools/bundle/models/Models.h"
 #include "tools/bundle/pictures/Pictures.h"
@@ -14,7 +15,8 @@ using Stage = Files (*)(const Path& content);
 
 /// Stages run side by side, so each reads nothing but sources.
 constexpr Stage STAGES[] = {
-    compileDatabase, compileTexts, models::compileModels, pictures::compilePictures, tracks::compileTracks,
+    compileCatalogue,      compileDatabase,           compileTexts,
+    models::compileModels, pictures::compilePictures, tracks::compileTracks,
 };
 
 }  // namespace

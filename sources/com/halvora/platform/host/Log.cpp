@@ -19,6 +19,7 @@ std::set<std::string> linesGivenOnce;
     char buffer[2048] = {};
     std::vsnprintf(buffer, sizeof buffer, format, arguments);
     std::string line = buffer;
+    if (line.ends_with('\n')) line.pop_back();
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < ' ') c = ' ';
     }

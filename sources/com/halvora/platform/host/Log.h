@@ -29,6 +29,7 @@ void setLogSink(LogSink* sink);
 
 }  // namespace com::halvora::platform::host
 
-/// An assertion that stays on in every build.
-#define RIDA_CHECK(condition) \
-    ((condition) ? void() : ::com::halvora::platform::host::abortWith("check failed: %s", #condition))
+/// Assertions that stay on in every build. The second names the condition by itself.
+#define RIDA_REQUIRE(condition, text) \
+    ((condition) ? void() : ::com::halvora::platform::host::abortWith("check failed: %s", text))
+#define RIDA_CHECK(condition) RIDA_REQUIRE(condition, #condition)

@@ -8,11 +8,6 @@
 namespace com::halvora::platform::host {
 namespace {
 
-template <typename Function>
-Function find(const char* name) {
-    return reinterpret_cast<Function>(findOpenGLFunction(name));
-}
-
 /// Sets the context up to copy a texture as it is, and puts back what it changed when it goes.
 class PlainCopyState {
 public:
@@ -68,10 +63,10 @@ GLuint makeDepthBuffer() {
         SDL_GL_ExtensionSupported("GL_OES_depth24") ? GL_DEPTH_COMPONENT24_OES : GL_DEPTH_COMPONENT16_OES;
 
     GLuint buffer = 0;
-    find<PFNGLGENRENDERBUFFERSOESPROC>("glGenRenderbuffersOES")(1, &buffer);
-    find<PFNGLBINDRENDERBUFFEROESPROC>("glBindRenderbufferOES")(GL_RENDERBUFFER_OES, buffer);
-    find<PFNGLRENDERBUFFERSTORAGEOESPROC>("glRenderbufferStorageOES")(GL_RENDERBUFFER_OES, format,
-                                                                      FRAME_WIDTH, FRAME_HEIGHT);
+    openGLFunction<PFNGLGENRENDERBUFFERSOESPROC>("glGenRenderbuffersOES")(1, &buffer);
+    openGLFunction<PFNGLBINDRENDERBUFFEROESPROC>("glBindRenderbufferOES")(GL_RENDERBUFFER_OES, buffer);
+    openGLFunction<PFNGLRENDERBUFFERSTORAGEOESPROC>("glRenderbufferStorageOES")(GL_RENDERBUFFER_OES, format,
+                                                                                FRAME_WIDTH, FRAME_HEIGHT);
     return buffer;
 }
 
@@ -101,19 +96,19 @@ std::unique_ptr<OpenGLFrame> OpenGLFrame::create(SDL_Window* window) {
 }
 
 bool OpenGLFrame::buildFramebuffer() {
-    _bindFramebuffer = find<PFNGLBINDFRAMEBUFFEROESPROC>("glBindFramebufferOES");
-    _drawTexture = find<PFNGLDRAWTEXIOESPROC>("glDrawTexiOES");
+    _bindFramebuffer = openGLFunction<PFNGLBINDFRAMEBUFFEROESPROC>("glBindFramebufferOES");
+    _drawTexture = openGLFunction<PFNGLDRAWTEXIOESPROC>("glDrawTexiOES");
     _colourTexture = makeColourTexture();
 
-    find<PFNGLGENFRAMEBUFFERSOESPROC>("glGenFramebuffersOES")(1, &_framebuffer);
+    openGLFunction<PFNGLGENFRAMEBUFFERSOESPROC>("glGenFramebuffersOES")(1, &_framebuffer);
     _bindFramebuffer(GL_FRAMEBUFFER_OES, _framebuffer);
-    find<PFNGLFRAMEBUFFERTEXTURE2DOESPROC>("glFramebufferTexture2DOES")(
+    openGLFunction<PFNGLFRAMEBUFFERTEXTURE2DOESPROC>("glFramebufferTexture2DOES")(
         GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, _colourTexture, 0);
-    find<PFNGLFRAMEBUFFERRENDERBUFFEROESPROC>("glFramebufferRenderbufferOES")(
+    openGLFunction<PFNGLFRAMEBUFFERRENDERBUFFEROESPROC>("glFramebufferRenderbufferOES")(
         GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, makeDepthBuffer());
 
     const GLenum status =
-        find<PFNGLCHECKFRAMEBUFFERSTATUSOESPROC>("glCheckFramebufferStatusOES")(GL_FRAMEBUFFER_OES);
+        openGLFunction<PFNGLCHECKFRAMEBUFFERSTATUSOESPROC>("glCheckFramebufferStatusOES")(GL_FRAMEBUFFER_OES);
     if (status != GL_FRAMEBUFFER_COMPLETE_OES) return false;
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

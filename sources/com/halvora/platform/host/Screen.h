@@ -63,4 +63,9 @@ std::unique_ptr<Screen> openOffscreen(Renderer wanted);
 /// The address of an OpenGL ES extension function in the current context.
 void* findOpenGLFunction(const char* name);
 
+template <typename Function>
+Function openGLFunction(const char* name) {
+    return reinterpret_cast<Function>(findOpenGLFunction(name));
+}
+
 }  // namespace com::halvora::platform::host

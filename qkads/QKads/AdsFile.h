@@ -1,0 +1,30 @@
+// Checks and installs update packages.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+namespace qkads {
+
+// A package is "DQKA", its length, a word that makes all its words sum to 0, and entries of a path (after its
+// 8-bit length) and data (after its 32-bit length), padded to whole words. Numbers are little-endian.
+
+constexpr const char* UPDATE_FILE = "QKads.upd";
+
+/// Held by whoever installs, replaces or deletes the waiting package.
+std::mutex& updateFileMutex();
+
+bool verifyUpdate(const std::string& path);
+
+/// False for an entry that runs past the package or would leave the folder, and when anything cannot be
+/// written.
+bool unpackUpdate(const std::string& package, const std::string& dataDir);
+
+/// Removes a folder with all that it holds, as far as it can. Links are removed, never followed.
+void rmDashR(const std::string& path);
+
+/// Installs the waiting package, or the bundle's when there is no catalogue, and records the version that is
+/// there afterwards. Answers whether the catalogue was changed.
+bool QKadsExpandFile();
+
+}  // namespace qkads

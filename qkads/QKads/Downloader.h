@@ -1,0 +1,36 @@
+// Asks the catalogue server for a newer package, on a thread of its own.
+#pragma once
+
+#include <stop_token>
+#include <string>
+
+namespace qkads {
+
+/// One poll. It meets the rest of the catalogue only in the store and in the waiting package.
+class DownloadThread {
+public:
+    DownloadThread(const std::string& server, std::string appId)
+        : _baseUrl(server + "/mobilecatalog"), _appId(std::move(appId)) {}
+
+    void threadMain(const std::stop_token& stop) const;
+
+private:
+    /// Below 1 when there is none.
+    int fetchVersion(const std::stop_token& stop) const;
+    void fetchPackage(int version, const std::stop_token& stop) const;
+
+    std::string _baseUrl;
+    std::string _appId;
+};
+
+/// Without a server, which is how it starts, nothing is ever asked for.
+void QKsetCatalogueServer(std::string server);
+
+/// Starts a poll, unless one is still running.
+void QKinitDownloader(const std::string& appId);
+bool QKisDownloading();
+
+/// Aborts the poll, and waits for its thread.
+void QKstopDownloader();
+
+}  // namespace qkads
