@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "com/halvora/platform/host/Clock.h"
 #include "com/halvora/platform/host/LinkOpener.h"
 #include "com/halvora/platform/host/Sdl.h"
 
