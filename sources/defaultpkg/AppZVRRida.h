@@ -4,21 +4,53 @@
 
 #include "defaultpkg/constants/Config.h"
 #include "defaultpkg/framework/Framework.h"
+#include "defaultpkg/model/EffectPool.h"
+#include "defaultpkg/model/ObjectPool.h"
+#include "defaultpkg/model/RaceSignals.h"
+#include "defaultpkg/model/RaceState.h"
+#include "defaultpkg/race/CarDamage.h"
+#include "defaultpkg/race/CarPhysics.h"
+#include "defaultpkg/race/CarSetup.h"
+#include "defaultpkg/race/Cheats.h"
+#include "defaultpkg/race/ComputerDrivers.h"
+#include "defaultpkg/race/EffectSpawner.h"
+#include "defaultpkg/race/PhysicsObjects.h"
+#include "defaultpkg/race/RaceHooks.h"
+#include "defaultpkg/race/RaceProgress.h"
+#include "defaultpkg/race/Targeting.h"
+#include "defaultpkg/race/TrackItems.h"
+#include "defaultpkg/race/Weapons.h"
+#include "defaultpkg/screens/NewGame.h"
+#include "defaultpkg/screens/menus/ListBox.h"
+#include "defaultpkg/screens/menus/MenuBackground.h"
+#include "defaultpkg/screens/menus/MenuContent.h"
+#include "defaultpkg/screens/menus/MenuHooks.h"
+#include "defaultpkg/screens/menus/MenuScreens.h"
+#include "defaultpkg/screens/menus/MenuWidgets.h"
+#include "defaultpkg/screens/menus/MessageScreens.h"
+#include "defaultpkg/screens/menus/TextBoxViews.h"
+#include "defaultpkg/screens/menus/Tutorial.h"
 
 namespace defaultpkg {
 
 using GameTopics = Topics<  //
-    FrameworkTopics
+    FrameworkTopics,
     // The 3D world.
 
     // The race.
+    RaceState, RaceSignals, ObjectPool, EffectPool, CarSetup, CarPhysics, CarDamage, ComputerDrivers,
+    Targeting, Weapons, PhysicsObjects, TrackItems, EffectSpawner, RaceProgress, RaceHooks, Cheats,
 
     // The menus.
+    ListBox, MenuBackground, MenuContent, MenuHooks, MenuScreens, MenuWidgets, MessageScreens, TextBoxViews,
+    Tutorial,
 
     // The race's screens.
 
     // The career's screens.
-    >;
+
+    // Starting afresh.
+    NewGame>;
 
 class AppZVRRida final : public Identified<AppZVRRida, 0x70000060, GameTopics>,
                          public ClassState<AppZVRRida> {

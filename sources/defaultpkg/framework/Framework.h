@@ -3,6 +3,7 @@
 
 #include "defaultpkg/base/Topics.h"
 #include "defaultpkg/framework/application/Browser.h"
+#include "defaultpkg/framework/application/DormantState.h"
 #include "defaultpkg/framework/application/Languages.h"
 #include "defaultpkg/framework/application/Lifecycle.h"
 #include "defaultpkg/framework/application/MainLoop.h"
@@ -48,7 +49,7 @@ using FrameworkTopics = Topics<
     // What the framework and the game share.
     FixedPoint, Timing, Career,
     // The application.
-    Lifecycle, MainLoop, Startup, Persistence, Languages, Browser,
+    Lifecycle, MainLoop, Startup, Persistence, Languages, Browser, DormantState,
     // Views and input.
     ViewTables, ViewHandler, Commands, ViewPainting, Keys, KeySequences, Pointers, Gestures,
     // Resources and sound.

@@ -129,8 +129,4 @@ void RaceHooks::hook_stopGameLogic() {
     notifyGameEnd();
 }
 
-bool RaceHooks::hook_isGameStarted() {
-    return GameLogic::s_isGameStarted;
-}
-
 }  // namespace defaultpkg

@@ -15,7 +15,6 @@ public:
     void hook_resumeGameLogic() override;
     void hook_restartRace() override;
     void hook_stopGameLogic() override;
-    bool hook_isGameStarted() override;
 
     /// Settles the mode, the vehicles and the resource group of `track`.
     static void setTrackAndCars();

@@ -187,10 +187,6 @@ bool Persistence::hook_isEnoughSpace() {
     return required <= RecordStore::getSizeAvailable();
 }
 
-bool Persistence::hook_isCheatsUsed() {
-    return Career::cheatsUsed;
-}
-
 void Persistence::initStatics() {
     GAME_DATA_STORE = "gd"_s;
     GAME_FILE_STORE = Config::PROJECT_NAME + "gf";

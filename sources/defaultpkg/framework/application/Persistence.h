@@ -43,7 +43,6 @@ public:
     void storingPersistentDataFailed(const Reference<String>& /*name*/) override { saveFailed = true; }
 
     bool hook_isEnoughSpace() override;
-    bool hook_isCheatsUsed() override;
 
 protected:
     static void initStatics();
