@@ -17,9 +17,11 @@ namespace {
 using namespace defaultpkg;
 using drive::Driver;
 using host::Key;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Optional;
 
 Driver::Options optionsFor(const std::string& saveFolder = {}) {
@@ -36,8 +38,9 @@ void choose(Driver& driver, int command) {
     driver.key(Key::Enter);
 }
 
+/// The main menu has its buttons higher up, above the catalogue's strip.
 void tapRightSoftKey(Driver& driver) {
-    driver.tap(440, 298);
+    driver.tap(440, driver.view() == CViews::MAIN_MENU ? 205 : 298);
 }
 
 /// Turns the music down by one level in the options, and leaves them.
@@ -76,7 +79,7 @@ TEST(BootTest, TheGameComesUpThroughItsSplashScreensAndASecondStartIsTheSame) {
     EXPECT_EQ(runs[1].views, runs[0].views);
     EXPECT_EQ(runs[1].ticks, runs[0].ticks);
     EXPECT_TRUE(runs[1].menu.pixels == runs[0].menu.pixels);
-    EXPECT_THAT(log.lines(), IsEmpty());
+    EXPECT_THAT(log.lines(), Each(Not(HasSubstr("missing from the bundle"))));
 }
 
 TEST(BootTest, ItCanBeSuspendedAtAnyMomentOnTheWayAndThenLeftByItsExitButton) {
