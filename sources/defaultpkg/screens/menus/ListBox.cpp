@@ -152,7 +152,7 @@ Reference<String> rowText(const Reference<String>& label, int status) {
     return Markup::expandTags(Strings::getString(CStrings::VOLUME_ROW), {label, level});
 }
 
-void paintPageArrow(PackedRect arrow, int backdrop, int direction) {
+void paintPageArrow(PackedRect arrow, int direction) {
     constexpr int SIDEWAYS_FRAME = 2;
 
     const ScopedElement element(arrow);
@@ -162,7 +162,7 @@ void paintPageArrow(PackedRect arrow, int backdrop, int direction) {
         ViewHandler::trigger(CEvents::TRIGGER_PAGE_TURNED);
     }
 
-    MenuWidgets::drawCenteredOutfit(backdrop, SIDEWAYS_FRAME);
+    MenuWidgets::drawCenteredOutfit(COutfits::ARROW_BACK, SIDEWAYS_FRAME);
     MenuWidgets::drawArrow(direction, touch.pressed, false);
 }
 
@@ -247,9 +247,8 @@ void ListBox::paintSectionHeader(const Reference<String>& label, int index, int 
         const ScopedElement heading(94, 59, 290, 42);
         TextDrawing::drawCenteredText(label, CFonts::MEDIUM, CFonts::MEDIUM);
     }
-    if (index > 0) paintPageArrow(packRect(79, 68, 22, 23), COutfits::ARROW_BACK, CDirections::LEFT);
-    if (index < count - 1)
-        paintPageArrow(packRect(379, 68, 22, 23), COutfits::ARROW_BUTTON, CDirections::RIGHT);
+    if (index > 0) paintPageArrow(packRect(79, 68, 22, 23), CDirections::LEFT);
+    if (index < count - 1) paintPageArrow(packRect(379, 68, 22, 23), CDirections::RIGHT);
 }
 
 }  // namespace defaultpkg

@@ -1,0 +1,328 @@
+// The menus, worked by touch and by key in the real game.
+#include <gmock/gmock.h>
+
+#include "defaultpkg/constants/CLevelSettings.h"
+#include "defaultpkg/constants/CStrings.h"
+#include "defaultpkg/constants/CTables.h"
+#include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/framework/audio/SoundOptions.h"
+#include "defaultpkg/framework/drawing/Drawing.h"
+#include "defaultpkg/framework/resources/Database.h"
+#include "defaultpkg/framework/resources/Strings.h"
+#include "defaultpkg/framework/text/Lists.h"
+#include "defaultpkg/framework/text/TextBox.h"
+#include "defaultpkg/framework/text/TextChecks.h"
+#include "defaultpkg/framework/views/ViewHandler.h"
+#include "defaultpkg/framework/views/ViewPainting.h"
+#include "defaultpkg/model/Career.h"
+#include "defaultpkg/screens/ViewTime.h"
+#include "defaultpkg/screens/career/MapTiles.h"
+#include "defaultpkg/screens/career/WorldMap.h"
+#include "defaultpkg/screens/menus/MenuContent.h"
+#include "defaultpkg/screens/menus/TextBoxViews.h"
+#include "defaultpkg/screens/menus/Tutorial.h"
+#include "javax/microedition/lcdui/GraphicsFlusher.h"
+#include "tools/drive/Driver.h"
+
+namespace rida::testing {
+namespace {
+
+using namespace defaultpkg;
+using drive::Driver;
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace host = drive::host;
+
+constexpr int CENTER = 240;
+
+// Where rows are on the screen: the first one of each list, and the step to the next.
+constexpr int MAIN_MENU_ROW = 66;
+constexpr int OPTIONS_ROW = 121;
+constexpr int HELP_ROW = 99;
+constexpr int ROW = 45;
+
+class MenusTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(_game.bootToMainMenu()); }
+
+    void open(int view) {
+        ViewHandler::enterView(view, false);
+        _game.tick();
+    }
+
+    void tapBack() { _game.tap(438, 297); }
+
+    void swipe(int x, int y, int dx, int dy) {
+        _game.down(0, x, y);
+        _game.tick();
+        _game.move(0, x + dx, y + dy);
+        _game.tick();
+        _game.up(0);
+        _game.tick(2);
+    }
+
+    static std::string viewText() { return TextBoxViews::getViewText()->toUtf8(); }
+    static std::string string(int id) { return Strings::getString(id)->toUtf8(); }
+
+    static Reference<String> linesOfText(int count) {
+        Reference<String> text;
+        while (count-- > 0) text += "line|";
+        return text;
+    }
+
+    void openMapTutorial(const Reference<String>& text) {
+        Career::tutorialMessagesShown = -1;
+        open(CViews::LOAD_CAREER_MODE);
+        ASSERT_TRUE(_game.until(CViews::WORLD_MAP));
+
+        Strings::_loadedStrings[CStrings::TUTORIAL] = text;
+        Tutorial::showTutorialMessage(Tutorial::TUTORIAL_WORLD_MAP);
+        ASSERT_TRUE(_game.until(CViews::TUTORIAL_MESSAGE_WORLD_MAP, 2));
+        _game.tick();
+    }
+
+    Driver _game{{.bundleFolder = RIDA_BUNDLE_DIR, .saveFolder = {}, .renderer = host::Renderer::Software}};
+};
+
+TEST_F(MenusTest, TheLiftedMainMenuAnswersWhereItIsDrawn) {
+    _game.tap(CENTER, MAIN_MENU_ROW + ROW);
+    ASSERT_EQ(_game.view(), CViews::OPTIONS_MENU);
+    tapBack();
+    ASSERT_EQ(_game.view(), CViews::MAIN_MENU);
+
+    _game.tap(CENTER, 188);  // the arrow under the three rows that fit
+    EXPECT_EQ(Lists::firstVisibleListItem, 1);
+    _game.tap(CENTER, MAIN_MENU_ROW + 2 * ROW);
+    ASSERT_EQ(_game.view(), CViews::ABOUT_VIEW);
+    tapBack();
+
+    tapBack();
+    EXPECT_EQ(_game.view(), CViews::MAIN_MENU) << "its buttons are higher up";
+    _game.tap(438, 205);
+    EXPECT_EQ(_game.view(), CViews::LOAD_SIMPLE_OUTRO);
+}
+
+TEST_F(MenusTest, ARowThatIsLeftBeforeTheReleaseIsOnlySelected) {
+    swipe(CENTER, MAIN_MENU_ROW + 2 * ROW, 150, 0);
+    EXPECT_EQ(_game.view(), CViews::MAIN_MENU);
+    EXPECT_EQ(ViewHandler::getSelectedIndex(), 2);
+}
+
+TEST_F(MenusTest, KeysWrapRoundAMenuAndKeepTheSelectionInView) {
+    _game.key(host::Key::Up);
+    EXPECT_EQ(ViewHandler::getSelectedIndex(), 3);
+    EXPECT_EQ(Lists::firstVisibleListItem, 1);
+    EXPECT_EQ(Lists::visibleListItemCount, 3);
+
+    _game.key(host::Key::Down);
+    EXPECT_EQ(ViewHandler::getSelectedIndex(), 0);
+    EXPECT_EQ(Lists::firstVisibleListItem, 0);
+}
+
+TEST_F(MenusTest, SwipesAndArrowsScrollAListNoFurtherThanItsEnds) {
+    open(CViews::HELP_MENU);
+    for (const int first : {1, 2, 2}) {
+        swipe(30, 200, 0, -40);
+        EXPECT_EQ(Lists::firstVisibleListItem, first);
+    }
+
+    _game.tap(CENTER, 50);
+    EXPECT_EQ(Lists::firstVisibleListItem, 1);
+
+    _game.tap(CENTER, HELP_ROW + 3 * ROW);
+    ASSERT_EQ(_game.view(), CViews::HELP);
+    EXPECT_EQ(viewText(), string(CStrings::HELP_TEXT + 4));
+}
+
+TEST_F(MenusTest, AHeldVolumeArrowRepeatsWhileItSwaysAndGoesAtTheEnd) {
+    open(CViews::OPTIONS_MENU);
+    _game.tap(391, OPTIONS_ROW);
+    EXPECT_EQ(game().getMenuStatus(0), MenuContent::STATUS_VOLUME_ROW | 4);
+    EXPECT_FALSE(MenuContent::canAdjustVolumeRight());
+
+    _game.down(0, 73, OPTIONS_ROW);
+    _game.tick(12);
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 2);
+    _game.tick(60);
+    EXPECT_FALSE(SoundOptions::_musicOn);
+    EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), 3);
+    _game.up(0);
+    _game.tick(2);
+
+    _game.tap(CENTER, OPTIONS_ROW + ROW);
+    EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), 0) << "a tap on the row itself switches it";
+
+    tapBack();
+    EXPECT_EQ(_game.view(), CViews::SAVE_OPTIONS);
+}
+
+TEST_F(MenusTest, SwipesWrapTheAboutPagesAndTheArrowsDoNot) {
+    open(CViews::ABOUT_VIEW);
+    EXPECT_THAT(viewText(),
+                ::testing::AllOf(HasSubstr("Rida"), Not(HasSubstr("{0}")), Not(HasSubstr("{1}"))));
+
+    _game.tap(90, 80);
+    EXPECT_EQ(ViewHandler::selectedAboutPage, 0);
+    swipe(200, 285, 60, 0);
+    EXPECT_EQ(viewText(), string(CStrings::ABOUT_PAGE + 2));
+
+    _game.tap(390, 80);
+    EXPECT_EQ(ViewHandler::selectedAboutPage, 2);
+    _game.tap(90, 80);
+    EXPECT_EQ(viewText(), string(CStrings::ABOUT_PAGE + 1));
+}
+
+TEST_F(MenusTest, ALongTextIsPagedByItsArrowsAndByMore) {
+    Strings::_loadedStrings[CStrings::HELP_TEXT] = linesOfText(15);
+    open(CViews::HELP);
+    const Reference<TextBox> box = ViewHandler::_textBox;
+
+    _game.tap(239, 250);
+    _game.tick();
+    EXPECT_TRUE(box->canScrollUp());
+    EXPECT_FALSE(MenuContent::getPrimarySoftKeyLabel());
+
+    _game.tap(239, 70);
+    _game.tick();
+    EXPECT_FALSE(box->canScrollUp());
+
+    _game.tap(41, 297);
+    EXPECT_FALSE(box->canScrollDown());
+}
+
+TEST_F(MenusTest, AShortTutorialGetsABoxThatFitsAndClosesOnATapInside) {
+    openMapTutorial(linesOfText(2));
+    const PackedRect box = TextBoxViews::lastTextBoxElement;
+    EXPECT_NEAR(itemD2(box) + itemD4(box) / 2, 108, 1);
+    EXPECT_LT(itemD4(box), 100);
+
+    _game.tap(CENTER, itemD2(box) + itemD4(box));
+    EXPECT_EQ(_game.view(), CViews::TUTORIAL_MESSAGE_WORLD_MAP);
+    _game.tap(CENTER, itemD2(box));
+    EXPECT_EQ(_game.view(), CViews::WORLD_MAP);
+}
+
+TEST_F(MenusTest, TheArrowsOfALongTutorialPageItWithoutClosingIt) {
+    openMapTutorial(linesOfText(15));
+    ASSERT_EQ(TextBoxViews::lastTextBoxElement, TextBoxViews::STANDARD_TEXT_BOX);
+
+    _game.tap(239, 250);
+    ASSERT_EQ(_game.view(), CViews::TUTORIAL_MESSAGE_WORLD_MAP);
+    EXPECT_FALSE(ViewHandler::_textBox->canScrollDown());
+
+    _game.tap(239, 250);
+    EXPECT_EQ(_game.view(), CViews::WORLD_MAP) << "the arrow has gone";
+}
+
+TEST_F(MenusTest, OnlyTheFirstTutorialOfAGroupSaysMore) {
+    for (int message = 0; message <= 10; ++message)
+        Strings::_loadedStrings[CStrings::TUTORIAL + message] = ""_s + message;
+    Strings::_loadedStrings[CStrings::TUTORIAL_FIRST_RACE] = "more"_s;
+
+    const std::pair<int, const char*> shown[] = {{3, "3|more"}, {1, "1"}, {4, "4"}, {7, "5||7"}, {6, "6"}};
+    for (const auto& [message, text] : shown) {
+        Tutorial::showTutorialMessage(message);
+        EXPECT_EQ(Tutorial::getTutorialMessageText()->toUtf8(), text);
+    }
+}
+
+TEST_F(MenusTest, EachFinaleIsEarnedOnce) {
+    for (int track = 0; track < 22; ++track) Career::trackMedals[track] = CLevelSettings::MEDAL_GOLD;
+    EXPECT_FALSE(game().hook_allRacesDone());
+
+    Career::trackMedals[22] = CLevelSettings::MEDAL_BRONZE;
+    EXPECT_FALSE(game().hook_allRacesGold());
+    EXPECT_TRUE(game().hook_allRacesDone());
+    EXPECT_FALSE(game().hook_allRacesDone());
+
+    Career::trackMedals[22] = CLevelSettings::MEDAL_GOLD;
+    EXPECT_TRUE(game().hook_allRacesGold());
+    EXPECT_FALSE(game().hook_allRacesGold());
+    EXPECT_EQ(WorldMap::s_currentCongratulationsTextBox, WorldMap::CONGRATULATE_ALL_GOLD);
+}
+
+TEST_F(MenusTest, ATeamRaceNeedsTwoVehiclesAndTheShopIsNoTrack) {
+    int teamRaces = 0;
+    for (int tile = 0; tile < MapTiles::MAP_TILE_COUNT; ++tile) {
+        const int mode =
+            Database::readDatabase(CTables::TRACKS, MapTiles::trackOfTile(tile), CTables::TRACK_MODE);
+        teamRaces += mode == CLevelSettings::MODE_TEAM;
+        WorldMap::s_selectedWorldMapItem = tile;
+
+        Career::unlockedVehicles = 0b10001;
+        EXPECT_EQ(game().hook_isTrackAvailable(), mode != CLevelSettings::MODE_TEAM) << tile;
+        Career::unlockedVehicles = 0b01001;
+        EXPECT_TRUE(game().hook_isTrackAvailable()) << tile;
+    }
+    EXPECT_GT(teamRaces, 0);
+
+    Career::track = 7;
+    WorldMap::s_selectedWorldMapItem = MapTiles::SHOP_TRACK_ID;
+    game().hook_trackSelected();
+    EXPECT_EQ(Career::track, 7);
+    EXPECT_EQ(WorldMap::s_currentMapElement, MapTiles::SHOP_TILE);
+}
+
+TEST_F(MenusTest, ALeftOverTimeOutGivesNoNegativeTime) {
+    _game.tick(5);
+    EXPECT_GT(viewElapsedTime(), 0);
+    ViewHandler::_timeout = ViewHandler::_entryTime - 500;
+    EXPECT_EQ(viewElapsedTime(), 0);
+}
+
+TEST_F(MenusTest, TheStringCheckReportsAStringThatDoesNotFitAndRestoresTheRest) {
+    TextChecks::_checkStrings();
+    EXPECT_EQ(TextChecks::_stringCheckResult->toUtf8(), "");
+    EXPECT_FALSE(Strings::getString(CStrings::GREETING)) << "the shop's strings are released again";
+    TextChecks::_checkStrings();
+    EXPECT_FALSE(TextChecks::_stringCheckResult);
+
+    Strings::_loadedStrings[CStrings::ABOUT_TITLE] = "\u4E00"_s;
+    TextChecks::_checkStrings();
+    EXPECT_EQ(TextChecks::_stringCheckResult->toUtf8(), "210=0:2");
+    _game.tick();
+    EXPECT_EQ(_game.frame().at(470, 310), 0xFFFF0000);
+}
+
+TEST_F(MenusTest, EveryViewOverTheMenusPaintsTheWholeScreenWithAllItsGlyphs) {
+    constexpr int VIEWS[] = {
+        CViews::ABOUT_VIEW_TRANSITION,
+        CViews::ABOUT_VIEW,
+        CViews::MAIN_MENU,
+        CViews::HELP_MENU,
+        CViews::HELP_SELECTED,
+        CViews::HELP,
+        CViews::OPTIONS_MENU,
+        CViews::CONFIRM_RESET_GAME,
+        CViews::INITIALIZATION_FAILED,
+        CViews::NOT_ENOUGH_SPACE,
+        CViews::SAVE_GAME_FAILED,
+        CViews::SAVE_OPTIONS_FAILED,
+        CViews::OPEN_BROWSER_CONFIRM,
+        CViews::BROWSER_MESSAGE,
+        CViews::EXIT_TO_OPEN_BROWSER_CONFIRM,
+        CViews::SAVE_OPTIONS,
+        CViews::RESET_GAME,
+        CViews::LOAD_MENU,
+    };
+    constexpr std::uint32_t MISSING_GLYPH = 0xFFFF0000;
+    constexpr std::uint32_t UNPAINTED = 0xFFFF00FF;
+
+    const Reference<Graphics> g = javax::microedition::lcdui::GraphicsFlusher::getInstance().graphics();
+    for (const int view : VIEWS) {
+        ViewHandler::enterView(view, false);
+        Drawing::resetElements(g);
+        Drawing::useItem(static_cast<int>(UNPAINTED));
+        ViewPainting::_paintView(g);
+
+        const host::Bitmap frame = g->readPixels();
+        EXPECT_EQ(
+            std::ranges::count(frame.pixels, MISSING_GLYPH) + std::ranges::count(frame.pixels, UNPAINTED), 0)
+            << view;
+        EXPECT_EQ(g->getClipHeight(), SCREEN_HEIGHT) << view;
+        EXPECT_EQ(g->getTranslateY(), 0) << view;
+    }
+}
+
+}  // namespace
+}  // namespace rida::testing
