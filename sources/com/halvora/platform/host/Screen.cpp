@@ -7,6 +7,13 @@
 #include "com/halvora/platform/host/OpenGLFrame.h"
 #include "com/halvora/platform/host/WindowInput.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is gone, all that its globals held would be reported as leaks.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace com::halvora::platform::host {
 namespace {
 
