@@ -5,6 +5,7 @@
 #include "tools/bundle/database/Database.h"
 #include "tools/bundle/models/Models.h"
 #include "tools/bundle/pictures/Pictures.h"
+#include "tools/bundle/sound/Sounds.h"
 #include "tools/bundle/tracks/Tracks.h"
 #include "tools/bundle/words/Texts.h"
 
@@ -15,8 +16,8 @@ using Stage = Files (*)(const Path& content);
 
 /// Stages run side by side, so each reads nothing but sources.
 constexpr Stage STAGES[] = {
-    compileCatalogue,      compileDatabase,           compileTexts,
-    models::compileModels, pictures::compilePictures, tracks::compileTracks,
+    compileCatalogue,     compileDatabase,           compileTexts,          models::compileModels,
+    sound::compileSounds, pictures::compilePictures, tracks::compileTracks,
 };
 
 }  // namespace
