@@ -1,0 +1,62 @@
+#include "tools/drive/Races.h"
+
+#include <ostream>
+
+#include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/framework/views/ViewHandler.h"
+#include "defaultpkg/model/Career.h"
+#include "defaultpkg/model/RaceState.h"
+#include "defaultpkg/race/GameLogic.h"
+#include "defaultpkg/screens/career/VehicleSelection.h"
+
+namespace rida::drive {
+
+namespace {
+
+using namespace defaultpkg;
+
+/// Gets past the start of the program and any load, neither of which can be broken off.
+bool settle(Driver& driver) {
+    if (!Career::gameFileLoaded && !driver.bootToMainMenu()) return false;
+
+    return driver.until([&driver] {
+        const int view = driver.view();
+        return view != CViews::RESET_GAME && view != CViews::SAVE_OPTIONS && view != CViews::LOAD_GAME_END_ANIMATION &&
+               (view < CViews::LOAD_MENU_FIRST || view > CViews::LOAD_VEHICLE_SELECTION);
+    });
+}
+
+}  // namespace
+
+bool loadRace(Driver& driver, int track, int vehicle) {
+    if (!settle(driver)) return false;
+
+    Career::track = track;
+    VehicleSelection::s_firstSelectedPlayer = vehicle;
+    VehicleSelection::s_secondSelectedPlayer = (vehicle + 1) % Career::PLAYER_VEHICLE_COUNT;
+
+    // Leaving the race view pauses a race, so the old one is stopped only afterwards.
+    ViewHandler::_lastTrigger = CEvents::NONE;
+    ViewHandler::enterView(CViews::LOAD_GAME, false);
+    if (GameLogic::s_isGameInitialized) game().hook_stopGameLogic();
+    return driver.until(CViews::GAME_INTRO_WAIT);
+}
+
+bool finishRace(Driver& driver, int maxTicks) {
+    return driver.until([] { return GameLogic::s_isGameInitialized && GameLogic::s_isRaceCompleteIdleMode; }, maxTicks);
+}
+
+void describeCars(std::ostream& json) {
+    // Enough digits to tell any two 16.16 values apart.
+    json.precision(10);
+
+    json << "[";
+    for (const Reference<Car>& car : RaceState::activeCars()) {
+        json << (car->isPlayer() ? "{" : ",{") << "\"x\":" << car->body().x / 65536.0 << ",\"y\":" << car->body().y / 65536.0
+             << ",\"lap\":" << +car->lap << ",\"position\":" << +car->racePosition << ",\"finishTick\":" << car->finishTick
+             << ",\"healthBars\":" << +car->healthBars << "}";
+    }
+    json << "]";
+}
+
+}  // namespace rida::drive

@@ -1,0 +1,23 @@
+// Short cuts into and through a race.
+#pragma once
+
+#include <iosfwd>
+
+#include "tools/drive/Driver.h"
+
+namespace rida::drive {
+
+/// Eight minutes of racing.
+inline constexpr int MAX_RACE_TICKS = 8000;
+
+/// From wherever the game is, through the real loading view to the race's intro. The track need not be
+/// unlocked, nor the vehicle (0 to 3) owned; a team mate gets the next vehicle.
+bool loadRace(Driver& driver, int track, int vehicle = 0);
+
+/// Ticks until the medal has been decided and paid.
+bool finishRace(Driver& driver, int maxTicks = MAX_RACE_TICKS);
+
+/// The racing cars as a JSON array; positions are in track units.
+void describeCars(std::ostream& json);
+
+}  // namespace rida::drive
