@@ -26,7 +26,8 @@ void clearField() {
     Level::s_tiles.fill(0);
     Level::s_crates = Level::s_barrels = nullptr;
     Level::s_numCrates = Level::s_numBarrels = 0;
-    for (Reference<LevelSubdivisionCell>& cell : LevelGrid::s_levelSubdivision) cell = makeReference<LevelSubdivisionCell>();
+    for (Reference<LevelSubdivisionCell>& cell : LevelGrid::s_levelSubdivision)
+        cell = makeReference<LevelSubdivisionCell>();
 
     Level::s_startPoints = arrayOf<std::int16_t>({pack(20, 22), pack(8, 40), pack(26, 50), pack(45, 40)});
 }
@@ -46,7 +47,9 @@ void layOutCourse(int checkpointCount) {
 
 }  // namespace
 
-Arena::Arena() : _driver(std::make_unique<rida::drive::Driver>(rida::drive::Driver::Options{})) {
+Arena::Arena()
+    : _driver(std::make_unique<rida::drive::Driver>(
+          rida::drive::Driver::Options{.bundleFolder = RIDA_BUNDLE_DIR, .saveFolder = {}})) {
     if (!rida::drive::loadRace(*_driver, 0, 0)) ADD_FAILURE() << "the race did not load";
 }
 
@@ -54,7 +57,8 @@ Arena::~Arena() = default;
 
 void Arena::start(int mode) {
     Career::track = 0;
-    while (trackSetting(CTables::TRACK_MODE) != mode && Career::track < CLevelSettings::TRACK_COUNT) ++Career::track;
+    while (trackSetting(CTables::TRACK_MODE) != mode && Career::track < CLevelSettings::TRACK_COUNT)
+        ++Career::track;
     RaceState::gameMode = mode;
 
     clearField();

@@ -15,7 +15,9 @@ constexpr int SAMPLES_PER_CHECKPOINT = 8;
 
 int wrap(int index, std::size_t size) {
     const int count = static_cast<int>(size);
-    return (index % count + count) % count;
+    while (index < 0) index += count;
+    while (index >= count) index -= count;
+    return index;
 }
 
 Point midpointOf(int checkpoint) {
@@ -34,10 +36,10 @@ Point curveFrom(int checkpoint, float share) {
     return from + (to - before + (quadratic + cubic * share) * share) * (share / 2);
 }
 
-float distanceToSegment(Point point, Point from, Point to) {
+float distanceSqrToSegment(Point point, Point from, Point to) {
     const Point span = to - from;
     const float share = std::clamp((point - from).dot(span) / std::max(span.dot(span), 1.0f), 0.0f, 1.0f);
-    return (point - (from + span * share)).length();
+    return (point - (from + span * share)).lengthSqr();
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ float Course::placeOfCheckpoint(int index) const {
 }
 
 float Course::placeOf(Point point, float guess) const {
-    const auto distanceTo = [&](int index) { return (point - sample(index)).length(); };
+    const auto distanceTo = [&](int index) { return (point - sample(index)).lengthSqr(); };
 
     int nearest = static_cast<int>(std::floor(guess / _spacing));
     while (distanceTo(nearest + 1) < distanceTo(nearest)) ++nearest;
@@ -98,10 +100,10 @@ float Course::distanceToWall(Point point) {
     float nearest = INFINITY;
     const std::span<const std::int16_t> ends = cell->collisionVertices.span();
     for (std::size_t end = 0; end + 1 < ends.size(); end += 2) {
-        nearest = std::min(nearest, distanceToSegment(point, Point::of(centerOfCell(ends[end])),
-                                                      Point::of(centerOfCell(ends[end + 1]))));
+        nearest = std::min(nearest, distanceSqrToSegment(point, Point::of(centerOfCell(ends[end])),
+                                                         Point::of(centerOfCell(ends[end + 1]))));
     }
-    return nearest;
+    return std::sqrt(nearest);
 }
 
 Point Course::sample(int index) const {

@@ -23,7 +23,8 @@ struct Point {
     Point operator-(Point other) const { return {x - other.x, y - other.y}; }
     Point operator*(float factor) const { return {x * factor, y * factor}; }
     float dot(Point other) const { return x * other.x + y * other.y; }
-    float length() const { return std::sqrt(dot(*this)); }
+    float lengthSqr() const { return dot(*this); }
+    float length() const { return std::sqrt(lengthSqr()); }
 };
 
 /// A place on the course is a distance along its centre line, which goes on counting from lap to lap.

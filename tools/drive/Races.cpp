@@ -15,15 +15,17 @@ namespace {
 
 using namespace defaultpkg;
 
+bool isLoadingView(int view) {
+    return (view >= CViews::LOAD_MENU_FIRST && view <= CViews::LOAD_VEHICLE_SELECTION) ||
+           view == CViews::LOAD_GAME_END_ANIMATION || view == CViews::RESET_GAME ||
+           view == CViews::SAVE_OPTIONS;
+}
+
 /// Gets past the start of the program and any load, neither of which can be broken off.
 bool settle(Driver& driver) {
     if (!Career::gameFileLoaded && !driver.bootToMainMenu()) return false;
 
-    return driver.until([&driver] {
-        const int view = driver.view();
-        return view != CViews::RESET_GAME && view != CViews::SAVE_OPTIONS && view != CViews::LOAD_GAME_END_ANIMATION &&
-               (view < CViews::LOAD_MENU_FIRST || view > CViews::LOAD_VEHICLE_SELECTION);
-    });
+    return driver.until([&driver] { return !isLoadingView(driver.view()); });
 }
 
 }  // namespace
@@ -43,7 +45,8 @@ bool loadRace(Driver& driver, int track, int vehicle) {
 }
 
 bool finishRace(Driver& driver, int maxTicks) {
-    return driver.until([] { return GameLogic::s_isGameInitialized && GameLogic::s_isRaceCompleteIdleMode; }, maxTicks);
+    return driver.until([] { return GameLogic::s_isGameInitialized && GameLogic::s_isRaceCompleteIdleMode; },
+                        maxTicks);
 }
 
 void describeCars(std::ostream& json) {
@@ -52,8 +55,9 @@ void describeCars(std::ostream& json) {
 
     json << "[";
     for (const Reference<Car>& car : RaceState::activeCars()) {
-        json << (car->isPlayer() ? "{" : ",{") << "\"x\":" << car->body().x / 65536.0 << ",\"y\":" << car->body().y / 65536.0
-             << ",\"lap\":" << +car->lap << ",\"position\":" << +car->racePosition << ",\"finishTick\":" << car->finishTick
+        json << (car->isPlayer() ? "{" : ",{") << "\"x\":" << car->body().x / 65536.0
+             << ",\"y\":" << car->body().y / 65536.0 << ",\"lap\":" << +car->lap
+             << ",\"position\":" << +car->racePosition << ",\"finishTick\":" << car->finishTick
              << ",\"healthBars\":" << +car->healthBars << "}";
     }
     json << "]";

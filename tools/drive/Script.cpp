@@ -5,9 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "defaultpkg/constants/CLevelSettings.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/model/Career.h"
 #include "defaultpkg/model/Timing.h"
+#include "defaultpkg/race/GameLogic.h"
+#include "tools/drive/Autopilot.h"
+#include "tools/drive/Races.h"
 
 namespace rida::drive {
 namespace {
@@ -82,6 +86,25 @@ void until(Line& line) {
                          std::to_string(line.driver.view()));
 }
 
+void race(Line& line) {
+    const int track = line.number();
+    const int vehicle = line.numberOr(0);
+    require(track >= 0 && track < CLevelSettings::TRACK_COUNT, "there is no track " + std::to_string(track));
+    require(vehicle >= 0 && vehicle < Career::PLAYER_VEHICLE_COUNT,
+            "there is no vehicle " + std::to_string(vehicle));
+    require(loadRace(line.driver, track, vehicle), "the race did not load");
+}
+
+void autopilot(Line& line) {
+    const std::string setting = line.word();
+    require(setting == "on" || setting == "off", "the autopilot is either on or off");
+    Autopilot::engage(line.driver, setting == "on");
+}
+
+void finish(Line& line) {
+    require(finishRace(line.driver, line.numberOr(MAX_RACE_TICKS)), "the race was not decided in time");
+}
+
 const std::map<std::string, void (*)(Line&)> COMMANDS = {
     {"tick", [](Line& line) { line.driver.tick(line.numberOr(1)); }},
     {"tap", tap},
@@ -91,6 +114,9 @@ const std::map<std::string, void (*)(Line&)> COMMANDS = {
     {"key", [](Line& line) { line.driver.key(keyNamed(line.word())); }},
     {"until", until},
     {"boot", [](Line& line) { require(line.driver.bootToMainMenu(), "the main menu did not come"); }},
+    {"race", race},
+    {"autopilot", autopilot},
+    {"finish", finish},
     {"suspend", [](Line& line) { line.driver.suspend(); }},
     {"resume", [](Line& line) { line.driver.resume(); }},
     {"shot", [](Line& line) { require(line.driver.shot(line.word()), "the picture cannot be written"); }},
@@ -126,7 +152,10 @@ std::string describeState() {
          << ",\"money\":" << Career::playerMoney << ",\"medals\":[";
     for (int track = 0; track < Career::MEDAL_SLOTS; ++track)
         json << (track > 0 ? "," : "") << int{Career::trackMedals[track]};
-    json << "]}";
+    json << "]";
+
+    if (GameLogic::s_isGameInitialized) describeCars(json << ",\"cars\":");
+    json << "}";
     return json.str();
 }
 
