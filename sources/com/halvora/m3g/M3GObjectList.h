@@ -1,0 +1,43 @@
+// The objects of one M3G file, by the indices that its records refer to them with.
+#pragma once
+
+#include "com/halvora/m3g/M3GInputStream.h"
+#include "javax/microedition/m3g/Object3D.h"
+
+namespace com::halvora::m3g {
+
+class M3GObjectList {
+public:
+    using Object3D = javax::microedition::m3g::Object3D;
+
+    static constexpr int INDEX_SIZE = 4;
+
+    /// Null takes an index too.
+    void add(const memory::Reference<Object3D>& object) { entries.push_back(object); }
+
+    bool hasIndex(int index) const { return index >= 0 && index < std::ssize(entries); }
+
+    /// An object that is handed out is no longer a root. Null for an index that is not in the list.
+    memory::Reference<Object3D> get(int index) {
+        if (!hasIndex(index)) return nullptr;
+        if (entries[index]) entries[index]->isRoot = false;
+        return entries[index];
+    }
+
+    /// Reads an object index, which must name null or an earlier object of class `T`.
+    template <typename T>
+    memory::Reference<T> read(M3GInputStream& stream) {
+        const int index = stream.readObjectIndex();
+        if (!stream.require(hasIndex(index), "an object index is out of range")) return nullptr;
+
+        const memory::Reference<Object3D> object = get(index);
+        memory::Reference<T> typed = memory::referenceCast<T>(object);
+        stream.require(typed || !object, "an object index names an object of the wrong class");
+        return typed;
+    }
+
+private:
+    std::vector<memory::Reference<Object3D>> entries;
+};
+
+}  // namespace com::halvora::m3g
