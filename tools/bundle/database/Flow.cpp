@@ -1,5 +1,6 @@
 #include "tools/bundle/database/Flow.h"
 
+#include <algorithm>
 #include <set>
 
 #include "defaultpkg/constants/CEvents.h"
@@ -62,7 +63,7 @@ int predicateOf(const Field& row) {
 }
 
 int timingOf(const Field& view) {
-    return view["timeout_ms"].integerOr(0, 0, 0xFFFF) << 16 | CThreads::NONE << 8;
+    return view["timeout_ms"].integerOr(0, 1, 0xFFFF) << 16 | CThreads::NONE << 8;
 }
 
 int componentOf(const Field& view) {
@@ -84,7 +85,9 @@ public:
             _targets[view.key()] = Ids("CViews").of(constantCase(view.key()), view);
 
         int id = CJunctions::FIRST;
-        for (const Field& junction : flow["junctions"].members()) _targets[junction.key()] = id++;
+        for (const Field& junction : flow["junctions"].members()) {
+            if (!_targets.emplace(junction.key(), id++).second) junction.fail("has the name of a view");
+        }
     }
 
     Tables compile() {
@@ -92,6 +95,8 @@ public:
         for (const Field& view : _flow["views"].members()) addView(view);
         for (const Field& junction : _flow["junctions"].members()) addJunction(junction);
         checkReach();
+        for (const Field& junction : _flow["junctions"].members())
+            checkDepth(junction, _targets.at(junction.key()), 1);
 
         return {{CTables::VIEWS, _views},
                 {CTables::COMMANDS, _commands},
@@ -119,6 +124,19 @@ private:
 
         for (const Field& row : view["on"].members())
             _triggers.rows.push_back({id | triggerOf(row, id) << 16, transitionOf(row, id)});
+        checkView(view, id);
+    }
+
+    void checkView(const Field& view, int id) {
+        // The game sizes a list before it builds a menu's rows, which would leave a menu nothing to select.
+        if (view["list"].flag() && id != CViews::HELP_MENU && id != CViews::ABOUT_VIEW_TRANSITION)
+            view["list"].fail("is for help and about only");
+        if (view["timeout_ms"].exists() != view["on"]["timeout"].exists())
+            view.fail("needs both timeout_ms and on.timeout, or neither");
+        if (std::ranges::all_of(_leadsTo[id],
+                                [id](int next) { return next == id || next == CTransitions::STAY; }))
+            view.fail("has no way out");
+
         for (const auto& [name, command] : _commandIds) {
             if (offers(id, command) && !view["on"][name].exists())
                 view.fail("offers \"" + name + "\" but has no row for it");
@@ -168,9 +186,18 @@ private:
         reach(CViews::INITIAL_WAIT);
         for (const char* kind : {"views", "junctions"}) {
             for (const Field& entry : _flow[kind].members()) {
-                if (!_reached.contains(_targets.at(entry.key())) && !entry["unused"].exists())
-                    entry.fail("cannot be reached");
+                const bool isReached = _reached.contains(_targets.at(entry.key()));
+                const bool isUnused = entry.isTable() && entry["unused"].exists();
+                if (isReached == isUnused)
+                    entry.fail(isReached ? "is marked unused, but can be reached" : "cannot be reached");
             }
+        }
+    }
+
+    void checkDepth(const Field& start, int junction, int depth) {
+        if (depth > CJunctions::MAX_DEPTH) start.fail("leads into a circle of junctions");
+        for (const int next : _leadsTo[junction]) {
+            if (next >= CJunctions::FIRST) checkDepth(start, next, depth + 1);
         }
     }
 

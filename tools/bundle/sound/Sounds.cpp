@@ -30,6 +30,11 @@ Scores readScores(const Path& folder) {
         const Field tune = Field::read(file);
         add(ids.ofText(tune["id"]), readTune(tune, instruments), tune["id"]);
     }
+
+    for (const auto& [name, id] : ids.all()) {
+        if (id != defaultpkg::CSounds::COUNT && !scores.contains(id))
+            throw SourceError(folder, name, "is missing");
+    }
     return scores;
 }
 

@@ -3,6 +3,7 @@
 #include "defaultpkg/constants/CStrings.h"
 #include "tools/bundle/ByteWriter.h"
 #include "tools/bundle/Ids.h"
+#include "tools/bundle/words/Fit.h"
 
 namespace bundle {
 namespace {
@@ -23,6 +24,14 @@ void addTexts(std::map<int, Text>& texts, int id, const Field& entry, const Fiel
             addTexts(texts, id + Ids("CCommands").ofKey(item), item, box);
     } else if (id >= CStrings::COUNT || !texts.emplace(id, Text{entry, box}).second) {
         entry.fail("has an id that is too high, or taken");
+    }
+}
+
+void checkComplete(const std::map<int, Text>& texts, const Field& source) {
+    const Ids ids("CStrings");
+    for (const auto& [name, id] : ids.all()) {
+        const bool standsForNoText = id == CStrings::COUNT || id == CStrings::PICK_UP;
+        if (!standsForNoText && !texts.contains(id)) source[name].fail("is missing");
     }
 }
 
@@ -69,7 +78,13 @@ std::map<int, Text> readTexts(const Field& source) {
 }
 
 Files compileTexts(const Path& content) {
-    const std::map<int, Text> texts = readTexts(Field::read(content / "strings.toml"));
+    const Field source = Field::read(content / "strings.toml");
+    const std::map<int, Text> texts = readTexts(source);
+    checkComplete(texts, source);
+
+    const pictures::Fonts fonts = pictures::compileFonts(content);
+    for (const auto& [id, text] : texts) checkFit(text, fonts.metrics);
+
     const std::string settings = readSource(content / "rida.cfg");
     return {{"ridaen", writeStrings(texts)},
             {"$check", writeUses(texts)},
