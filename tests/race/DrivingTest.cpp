@@ -221,6 +221,13 @@ TEST_F(Cars, ABumpThrowsBothBackAndPassesOnALimpet) {
     EXPECT_EQ(EffectPool::effectAt(car(1).attachedEffect).kind, CEffectKinds::LIMPET);
 }
 
+TEST_F(Cars, ThatOverlapAreFreeToPart) {
+    place(1, {-5.0_fx, 0});
+    player().body().setVelocity({1.0_fx, 0});
+    stepObjects();
+    EXPECT_EQ(player().body().x, HOME.x + PhysicsObjects::VELOCITY_NORMALIZATION);
+}
+
 TEST_F(Cars, TouchWithinTwentyUnitsOnEachAxis) {
     const auto touchesAt = [](Vector offset) {
         place(1, offset);

@@ -24,10 +24,11 @@ struct Finger {
 constexpr Finger FINGERS[] = {
     {90, CCarInput::STEER_LEFT, TouchZones::LEFT},
     {91, CCarInput::STEER_RIGHT, TouchZones::RIGHT},
-    {92, CCarInput::FIRE, {400, 300, 80, 20}},  // the part of the button that is below the right zone
+    {92, CCarInput::BRAKE, TouchZones::BRAKE},
+    {93, CCarInput::FIRE, {400, 300, 80, 20}},  // the part of the button that is below the right zone
 };
 
-constexpr int TAPPING_FINGER = 93;
+constexpr int TAPPING_FINGER = 94;
 
 void changeFingers(Driver& driver, int held, int wanted) {
     for (const auto& [id, input, zone] : FINGERS) {

@@ -8,6 +8,7 @@
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/Cells.h"
 #include "defaultpkg/race/PhysicsObjects.h"
+#include "defaultpkg/race/RaceProgress.h"
 #include "defaultpkg/race/Targeting.h"
 #include "defaultpkg/race/TrackItems.h"
 #include "defaultpkg/world/Level.h"
@@ -234,6 +235,28 @@ bool wantsToFire(const Car& car) {
     }
 }
 
+/// Gold in a team race needs the mate to come second, and a player far ahead only hurries the opponents on.
+/// So until the final sprint the car waits for its mate, and lurks behind whoever threatens it, to shoot.
+bool shouldHangBack(const Car& car) {
+    // In checkpoints.
+    constexpr int SPRINT = 15.0_fx;
+    constexpr int MATES_SAFE_LEAD = 1.0_fx;
+    constexpr int LURKING_GAP = 0.4_fx;
+
+    if (car.teamMate == -1 || car.brakeHold > 0 || car.speed < car.maxSpeed / 2) return false;
+
+    const Car& mate = RaceState::carAt(car.teamMate);
+    const int finish = ((CLevelSettings::LAP_COUNT + 1) * RaceProgress::checkpointsPerLap()) << 16;
+    if (mate.isEliminated() || finish - car.raceDistance < SPRINT) return false;
+
+    int threat = 0;
+    for (const Reference<Car>& other : RaceState::activeCars().subspan(2))
+        if (!other->isEliminated()) threat = std::max(threat, other->raceDistance);
+
+    const bool isMateSafe = mate.raceDistance > threat + MATES_SAFE_LEAD;
+    return car.raceDistance > (isMateSafe ? mate.raceDistance : threat - LURKING_GAP);
+}
+
 }  // namespace
 
 int planInput(const Course& course) {
@@ -241,7 +264,7 @@ int planInput(const Course& course) {
     const int steering = chooseSteering(course, car);
 
     return (steering > 0 ? CCarInput::STEER_LEFT : 0) | (steering < 0 ? CCarInput::STEER_RIGHT : 0) |
-           (wantsToFire(car) ? CCarInput::FIRE : 0);
+           (wantsToFire(car) ? CCarInput::FIRE : 0) | (shouldHangBack(car) ? CCarInput::BRAKE : 0);
 }
 
 }  // namespace rida::drive

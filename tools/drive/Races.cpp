@@ -3,10 +3,12 @@
 #include <ostream>
 
 #include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/constants/CWeapons.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/model/Career.h"
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/GameLogic.h"
+#include "defaultpkg/race/Weapons.h"
 #include "defaultpkg/screens/career/VehicleSelection.h"
 
 namespace rida::drive {
@@ -47,6 +49,19 @@ bool loadRace(Driver& driver, int track, int vehicle) {
 bool finishRace(Driver& driver, int maxTicks) {
     return driver.until([] { return GameLogic::s_isGameInitialized && GameLogic::s_isRaceCompleteIdleMode; },
                         maxTicks);
+}
+
+void keepRaceBusy() {
+    constexpr int ROUND_TICKS = 8;
+    constexpr std::array WEAPONS = {CWeapons::SPREAD_SHOT, CWeapons::BOUNCING_BOMB, CWeapons::HOMING_SALVO,
+                                    CWeapons::MINE,        CWeapons::BUBBLE_BLAST,  CWeapons::HOMING_MISSILE,
+                                    CWeapons::SONAR_BOMB};
+
+    for (const Reference<Car>& car : RaceState::activeCars()) {
+        car->health = Car::FULL_HEALTH;
+        const int turn = car->body().age + car->carIndex * (ROUND_TICKS + 1);
+        if (turn % ROUND_TICKS == 0) Weapons::fireMissile(car->carIndex, WEAPONS[turn / ROUND_TICKS % WEAPONS.size()], car->isAiming());
+    }
 }
 
 void describeCars(std::ostream& json) {

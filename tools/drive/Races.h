@@ -17,6 +17,10 @@ bool loadRace(Driver& driver, int track, int vehicle = 0);
 /// Ticks until the medal has been decided and paid.
 bool finishRace(Driver& driver, int maxTicks = MAX_RACE_TICKS);
 
+/// For measuring: has every car fire one weapon after another, twice a second, and mends the damage so that
+/// the race goes on. It is called once a step.
+void keepRaceBusy();
+
 /// The racing cars as a JSON array; positions are in track units.
 void describeCars(std::ostream& json);
 

@@ -45,6 +45,10 @@ void applyImpulse(Entity& body, Vector impulse) {
     body.setVelocity(VectorMath::clampLength(body.velocity() + impulse, 3.5_fx).scaled(0.5_fx));
 }
 
+bool isClosingIn(const Entity& mover, Vector previous, const Entity& other) {
+    return VectorMath::normSqr(mover.position() - other.position()) < VectorMath::normSqr(previous - other.position());
+}
+
 void bump(Car& mover, Car& other) {
     MathStuff::calculateCollisionResponse(other.objectIndex, mover.objectIndex, bumpMass(other),
                                           bumpMass(mover), other.bumpFactor, mover.bumpFactor);
@@ -84,6 +88,9 @@ void MathStuff::processCarToCarCollision(int previousX, int previousY, int objec
     for (const Reference<Car>& other : RaceState::activeCars()) {
         if (other.get() == &mover || !circlesCollide(other->objectIndex, object, BUMP_RADIUS, BUMP_RADIUS))
             continue;
+
+        // Putting back a car that is already drawing away could lock the two together.
+        if (!isClosingIn(mover.body(), {previousX, previousY}, other->body())) continue;
 
         bump(mover, *other);
         mover.body().setPosition({previousX, previousY});
