@@ -9,6 +9,11 @@
 #include "tools/bundle/sound/Sounds.h"
 #include "tools/bundle/words/Texts.h"
 
+/// Fontconfig, which the SVG library starts, never frees its settings.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace bundle {
 namespace {
 
