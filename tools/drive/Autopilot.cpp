@@ -30,6 +30,9 @@ constexpr Finger FINGERS[] = {
 
 constexpr int TAPPING_FINGER = 94;
 
+/// Inside even the shortest tutorial box.
+constexpr int TAP_Y = 100;
+
 void changeFingers(Driver& driver, int held, int wanted) {
     for (const auto& [id, input, zone] : FINGERS) {
         if (wanted & ~held & input) driver.down(id, zone.left + zone.width / 2, zone.top + zone.height / 2);
@@ -56,7 +59,7 @@ void Autopilot::operator()(Driver& driver) {
     if (std::exchange(_isTapping, false)) {
         driver.up(TAPPING_FINGER);
     } else if (view == CViews::GAME_INTRO_WAIT || view == CViews::TUTORIAL_MESSAGE) {
-        driver.down(TAPPING_FINGER, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+        driver.down(TAPPING_FINGER, SCREEN_WIDTH / 2, TAP_Y);
         _isTapping = true;
     }
 }

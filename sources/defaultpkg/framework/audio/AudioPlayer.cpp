@@ -16,6 +16,7 @@ AudioPlayer::AudioPlayer(const Reference<AudioFile>& file, const Reference<Audio
     _player = Manager::createPlayer(Resources::getResourceFile(name));
     _player->prefetch();
     _player->setLoopCount(file->_isLooped() ? Player::LOOP_FOREVER : 1);
+    _volumeControl = _player->getControl("VolumeControl"_s);
     _properlyInitialized = true;
 
     if (!first) return;
@@ -34,7 +35,7 @@ void AudioPlayer::startPlayer() {
     if (!_player) return;
 
     // At volume 0 too, so that it does not start at the level it last had.
-    _player->getControl("VolumeControl"_s)->setLevel(_currentVolume);
+    _volumeControl->setLevel(_currentVolume);
     _setPlayerVolume(_currentVolume);
     _player->start();
 }
@@ -91,14 +92,15 @@ void AudioPlayer::_setPlayerVolume(int volume) {
 
     if (volume == 0) {
         stop();
-    } else if (const auto control = _player->getControl("VolumeControl"_s)) {
-        control->setLevel(volume);
+    } else {
+        _volumeControl->setLevel(volume);
     }
 }
 
 void AudioPlayer::dispose() {
     if (_player) _player->close();
     _player = nullptr;
+    _volumeControl = nullptr;
 }
 
 bool AudioPlayer::canPlayMp3() {

@@ -52,6 +52,7 @@ private:
     void startPlayer();
 
     Reference<javax::microedition::media::Player> _player;
+    Reference<javax::microedition::media::control::VolumeControl> _volumeControl;
     Reference<AudioPlayer> _nextPlayer;
     bool _resumePending = false;
     int _pauseCount = 0;
