@@ -64,6 +64,10 @@ using GameClasses =
 
 }  // namespace
 
+void initializeGameClass() {
+    AppZVRRida::__clinit();
+}
+
 void StaticData::__clinit() {
     GameClasses::initialize();
 }

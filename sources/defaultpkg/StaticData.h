@@ -10,4 +10,7 @@ struct StaticData {
     static void __clfinalize();
 };
 
+/// `AppZVRRida::__clinit`, for the classes that build on it without including the whole game.
+void initializeGameClass();
+
 }  // namespace defaultpkg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "defaultpkg/StaticData.h"
 #include "defaultpkg/framework/input/Keys.h"
 #include "defaultpkg/framework/views/ViewPainting.h"
 #include "defaultpkg/model/RaceSignals.h"
@@ -45,6 +46,8 @@ void followPlayer() {
 }  // namespace
 
 void GameLogic::initStatics() {
+    initializeGameClass();
+
     s_isGameInitialized = s_isGameStarted = s_firstFrame = false;
     s_aiDifficulty = 0;
 

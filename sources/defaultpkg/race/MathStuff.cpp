@@ -1,5 +1,6 @@
 #include "defaultpkg/race/MathStuff.h"
 
+#include "defaultpkg/StaticData.h"
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/EffectSpawner.h"
 #include "defaultpkg/race/PhysicsObjects.h"
@@ -43,6 +44,8 @@ bool collideProjectile(int object, Vector previous) {
 }  // namespace
 
 void MathStuff::initStatics() {
+    initializeGameClass();
+
     s_collisionCells = makeArray<int>(2);
     s_collisionNormalAngle = 0;
     setResult({});
