@@ -21,6 +21,14 @@
 #include "defaultpkg/race/TrackItems.h"
 #include "defaultpkg/race/Weapons.h"
 #include "defaultpkg/screens/NewGame.h"
+#include "defaultpkg/screens/career/Carousel.h"
+#include "defaultpkg/screens/career/MapTiles.h"
+#include "defaultpkg/screens/career/RaceEnd.h"
+#include "defaultpkg/screens/career/Shop.h"
+#include "defaultpkg/screens/career/ShopScreens.h"
+#include "defaultpkg/screens/career/ToolTip.h"
+#include "defaultpkg/screens/career/VehicleSelection.h"
+#include "defaultpkg/screens/career/WorldMap.h"
 #include "defaultpkg/screens/menus/ListBox.h"
 #include "defaultpkg/screens/menus/MenuBackground.h"
 #include "defaultpkg/screens/menus/MenuContent.h"
@@ -48,6 +56,7 @@ using GameTopics = Topics<  //
     // The race's screens.
 
     // The career's screens.
+    Carousel, MapTiles, RaceEnd, Shop, ShopScreens, ToolTip, VehicleSelection, WorldMap,
 
     // Starting afresh.
     NewGame>;

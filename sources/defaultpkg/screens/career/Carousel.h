@@ -19,8 +19,9 @@ public:
         int left, top, right, bottom;
     };
 
-    static inline int s_targetItem =
-        0;  ///< the position painted in the centre; follows the cursor after a slide
+    /// The position painted in the centre; it follows the cursor after a slide.
+    static inline int s_targetItem = 0;
+
     static inline int s_scrollDirection = SCROLL_NONE;
     static inline int s_scrollOffset = 0;        ///< progress of the slide: 0, 64, 128, 192
     static inline int s_scrollOffset2 = 0;       ///< what is left of the slide, eased, 0 to 255
@@ -38,6 +39,11 @@ public:
 
     /// One tick of the slide, which ends on `cursor`.
     static void advanceCarousel(int cursor);
+
+    /// The step that the slide in progress makes: -1, 1, or 0 at rest.
+    static int slideStep() {
+        return s_scrollDirection == SCROLL_NEXT ? 1 : s_scrollDirection == SCROLL_PREVIOUS ? -1 : 0;
+    }
 
     /// How far the padlock is off its place, in pixels.
     static int lockShakeOffset();

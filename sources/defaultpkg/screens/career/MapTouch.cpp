@@ -20,7 +20,7 @@ int MapTouch::getDirectionFromPointer() {
 
     for (int tile = 0; tile < MapTiles::MAP_TILE_COUNT; ++tile) {
         if (tile == WorldMap::s_currentMapElement) continue;
-        if (MapTiles::isTileAvailable(tile) && WorldMap::isPointerOnTile(tile)) return tile;
+        if (MapTiles::isTileAvailable(tile) && WorldMap::isPointerInsideMapTile(tile)) return tile;
     }
     return NO_TILE;
 }

@@ -47,6 +47,8 @@ public:
     static bool ownsItem(int item);
     static bool isItemLocked(int item);
 
+    static Reference<String> formatMoney(int amount);
+
 protected:
     static void initStatics();
     static void releaseStatics() { s_shopCursorLocations = nullptr; }

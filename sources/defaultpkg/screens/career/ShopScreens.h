@@ -23,6 +23,10 @@ public:
     static void paintItems();
     static void paintMoneyCounter();
     static void paintShopAlphaFade();
+
+protected:
+    static void initStatics() {}
+    static void releaseStatics() {}
 };
 
 }  // namespace defaultpkg

@@ -54,6 +54,7 @@ private:
     static void paintNamePlate(const Reference<Graphics>& g, int centreX, int y, int vehicle);
 
     static inline ArrayReference<int> s_playerNameBackgroundCols;  ///< width of each name plate, in tiles
+    static inline int menuTick = 0;                                ///< counts paints, round from 0 to 511
 };
 
 }  // namespace defaultpkg

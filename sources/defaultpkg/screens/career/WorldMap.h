@@ -27,7 +27,7 @@ public:
     static void initWorldMap();
     static void updateWorldMap();
     static void updateWorldMapScrollAnimation();
-    static bool isPointerOnTile(int tile);
+    static bool isPointerInsideMapTile(int tile);
 
     /// Takes a quarter off the bounce of every tile.
     static void settleTiles() {

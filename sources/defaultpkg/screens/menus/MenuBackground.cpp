@@ -77,11 +77,11 @@ void MenuBackground::paintMenuBackground() {
         Outfits::drawOutfit(COutfits::STRIP_END, Drawing::cw - STRIP_END_WIDTH, Drawing::ch, 1);
     }
 
-    // PENDING paintBubbleOverlays
-    spawnMenuBubbles();
+    paintMenuBubbles();
 }
 
-void MenuBackground::spawnMenuBubbles() {
+void MenuBackground::paintMenuBubbles() {
+    // PENDING paintBubbleOverlays
     if (++_bubbleCounter < PAINTS_PER_BUBBLE) return;
 
     _bubbleCounter = 0;

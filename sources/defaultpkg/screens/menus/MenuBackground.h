@@ -8,8 +8,8 @@ public:
     /// Each call also moves the pattern on by a pixel, and now and then releases a bubble.
     static void paintMenuBackground();
 
-    /// Releases a bubble on every seventh call.
-    static void spawnMenuBubbles();
+    /// Paints the bubbles, and releases another on every seventh call.
+    static void paintMenuBubbles();
 
 protected:
     static void initStatics();
