@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "defaultpkg/constants/CViews.h"
+#include "tests/shell/NotingMIDlet.h"
+#include "tests/support/TestHost.h"
+
+namespace rida::testing {
+namespace {
+
+using defaultpkg::CViews;
+using host::Key;
+using host::TouchPhase;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    static constexpr int RESUME_MS = shell::Application::RESUME_DELAY_MS;
+
+    ApplicationTest() { _application.applicationDidFinishLaunching(); }
+
+    int framesIn(int milliseconds) {
+        _host.advance(milliseconds);
+        return std::exchange(_journal.frames, 0);
+    }
+
+    void enter(int view) {
+        _journal.view = view;
+        _host.advance(NotingMIDlet::FRAME_MS);
+    }
+
+    TestHost _host;
+    Journal _journal;
+    shell::Application _application{NotingMIDlet::environment(_journal)};
+};
+
+TEST_F(ApplicationTest, TakesAMIDletThroughStartSuspendResumeAndDestroy) {
+    EXPECT_EQ(_journal.takeEvents(), "start, show");
+    EXPECT_EQ(framesIn(1000), 20);
+
+    _application.touchChanged(TouchPhase::Began, 0, 10, 20);
+    _application.keyChanged(Key::Up, true);
+    _application.focusChanged(false);
+    EXPECT_EQ(_journal.takeEvents(), "press 10 20, action 1, lift 10 20, release, pause");
+
+    _application.touchChanged(TouchPhase::Began, 1, 30, 40);
+    _application.keyChanged(Key::Enter, true);
+    EXPECT_EQ(framesIn(1000), 0);
+
+    _application.focusChanged(true);
+    EXPECT_EQ(framesIn(RESUME_MS - 1), 0);
+    EXPECT_EQ(_journal.takeEvents(), "");
+    EXPECT_EQ(framesIn(1000), 19);
+
+    // What went down while it was suspended does not come up.
+    _application.touchChanged(TouchPhase::Ended, 1, 30, 40);
+    _application.keyChanged(Key::Enter, false);
+    EXPECT_EQ(_journal.takeEvents(), "show");
+
+    _application.applicationWillTerminate();
+    _application.applicationWillTerminate();
+    EXPECT_EQ(_journal.takeEvents(), "destroy, finalize");
+    EXPECT_EQ(framesIn(1000), 0);
+}
+
+TEST_F(ApplicationTest, StaysSuspendedWhenTheFocusOnlyPassesBy) {
+    _application.focusChanged(false);
+    _application.focusChanged(true);
+    _host.advance(RESUME_MS / 2);
+    _application.focusChanged(false);
+
+    EXPECT_EQ(framesIn(2 * RESUME_MS), 0);
+    EXPECT_EQ(_journal.takeEvents(), "start, show, pause");
+}
+
+TEST_F(ApplicationTest, KeysAreFingersOnlyWhileARaceLasts) {
+    _journal.takeEvents();
+
+    enter(CViews::GAME_INTRO_WAIT);
+    _application.keyChanged(Key::Left, true);
+    enter(CViews::GAME);
+    _application.keyChanged(Key::Space, true);
+    _application.keyChanged(Key::Space, false);
+    EXPECT_EQ(_journal.takeEvents(), "press 32 160, press 440 305, lift 440 305");
+
+    enter(CViews::MAIN_MENU);
+    EXPECT_EQ(_journal.takeEvents(), "lift 32 160");
+
+    _application.keyChanged(Key::Left, false);
+    for (const Key key : {Key::Left, Key::Space, Key{'7'}}) _application.keyChanged(key, true);
+    EXPECT_EQ(_journal.takeEvents(), "action 2, key 55");
+}
+
+}  // namespace
+}  // namespace rida::testing

@@ -1,0 +1,127 @@
+#include "shell/Desktop.h"
+
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "tests/shell/NotingMIDlet.h"
+
+namespace rida::testing {
+namespace {
+
+namespace host = com::halvora::platform::host;
+using ::testing::ExitedWithCode;
+using ::testing::HasSubstr;
+
+/// An X server of the test's own, on whichever display is free. Its keys do not repeat.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2] = {};
+        RIDA_CHECK(pipe(ends) == 0);
+
+        _server = fork();
+        RIDA_CHECK(_server >= 0);
+        if (_server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
+                   "1280x800x24", "-noreset", "-r", nullptr);
+            std::_Exit(EXIT_FAILURE);
+        }
+
+        // The server writes its number once it takes connections.
+        close(ends[1]);
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) _number += digit;
+        close(ends[0]);
+    }
+
+    ~VirtualDisplay() {
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+
+    bool isRunning() const { return !_number.empty(); }
+    std::string name() const { return ":" + _number; }
+
+private:
+    pid_t _server = 0;
+    std::string _number;
+};
+
+/// Each run of the program is a child process, of which a test sees the exit status and standard error.
+class DesktopTest : public ::testing::Test {
+protected:
+    DesktopTest() { std::ofstream(_folder.path() + "/rida.cfg") << "MIDlet-Name: Test\n"; }
+
+    [[noreturn]] void run(std::vector<std::string> arguments, const char* videoDriver = "dummy") {
+        constexpr int PATIENCE_SECONDS = 300;
+        alarm(PATIENCE_SECONDS);
+        std::signal(SIGTERM, SIG_DFL);
+        setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_DATA_HOME", _folder.path().c_str(), 1);
+
+        arguments.insert(arguments.begin(), "rida");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+
+        const int status = shell::runOnDesktop(static_cast<int>(argv.size()), argv.data(),
+                                               NotingMIDlet::environment(_journal));
+        std::fputs(_journal.events.c_str(), stderr);
+        std::_Exit(status);
+    }
+
+    host::TemporaryFolder _folder;
+    Journal _journal;
+};
+
+TEST_F(DesktopTest, AMistakeOnTheCommandLineGivesOneLineAndStartsNothing) {
+    EXPECT_EXIT(run({"--turbo"}), ExitedWithCode(2), "^rida: [^\n]*--turbo[^\n]*\n$");
+    EXPECT_EXIT(run({"--renderer", "crayon"}), ExitedWithCode(2), "^rida: [^\n]*crayon[^\n]*\n$");
+    EXPECT_EXIT(run({"--data", _folder.path() + "/nowhere"}), ExitedWithCode(1),
+                "^rida: [^\n]*/nowhere: the game's bundle is not there[^\n]*\n$");
+}
+
+TEST_F(DesktopTest, AnUnwritableSaveFolderIsNamedAndTheGameRunsAllTheSame) {
+    // Not even root can make a folder inside a file.
+    const std::string saves = _folder.path() + "/rida.cfg/saves";
+    _journal.onStart = [] { std::raise(SIGTERM); };
+
+    EXPECT_EXIT(run({"--data", _folder.path(), "--save-dir", saves, "--renderer", "software"}),
+                ExitedWithCode(0),
+                HasSubstr("rida: " + saves +
+                          ": cannot write there, so progress will not be saved\n"
+                          "start, show, destroy, finalize"));
+}
+
+TEST_F(DesktopTest, AScaledWindowTakesARealClickAndKeyAtTheGamesCoordinates) {
+    // The window opens at twice the frame. At 1000 x 480 the frame is 1.5 times its size, 140 from the left.
+    constexpr const char* PLAYER =
+        "window=$(xdotool search --sync --onlyvisible --name '^Rida$') && "
+        "xdotool getwindowgeometry $window | grep -q 960x640 && "
+        "xdotool windowmove $window 0 0 windowsize $window 1000 480 mousemove 290 300 click 1 key Left";
+    _journal.onStart = [] { RIDA_CHECK(std::system(PLAYER) == 0); };
+    _journal.onKeyReleased = [] { std::raise(SIGTERM); };
+
+    for (const char* renderer : {"gl", "software"}) {
+        SCOPED_TRACE(renderer);
+        const VirtualDisplay display;
+        ASSERT_TRUE(display.isRunning());
+
+        const auto runOnDisplay = [&] {
+            setenv("DISPLAY", display.name().c_str(), 1);
+            setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);  // the click comes together with the focus
+            run({"--data", _folder.path(), "--renderer", renderer}, "x11");
+        };
+        EXPECT_EXIT(
+            runOnDisplay(), ExitedWithCode(0),
+            HasSubstr("start, show, press 100 200, lift 100 200, action 2, release, destroy, finalize"));
+    }
+}
+
+}  // namespace
+}  // namespace rida::testing
