@@ -1,0 +1,171 @@
+// The innermost loops, one for each way of texturing and each set of flags, so that no pixel tests a setting.
+#pragma once
+
+#include <algorithm>
+
+#include "com/halvora/m3g/rasterizer/ScanConverter.h"
+#include "com/halvora/m3g/rasterizer/Texels.h"
+
+namespace com::halvora::m3g {
+
+enum class Texturing {
+    None,
+    Fetched,  ///< through the texture's fetcher
+    Direct,   ///< the texel as it is, repeating
+};
+
+/// 65536 / n, rounded.
+constexpr int SPAN_RECIPROCALS[16] = {0,    65536, 32768, 21845, 16384, 13107, 10923, 9362,
+                                      8192, 7282,  6554,  5958,  5461,  5041,  4681,  4369};
+
+/// A direct affine span has its coordinates scaled to the level's texels, with this many fraction bits.
+constexpr int DIRECT_S_BITS = 12;
+constexpr int DIRECT_T_BITS = 4;
+
+/// What a depth value divides by, for perspective.
+constexpr int perspectiveDivisor(int depth) {
+    return std::max(depth >> 8, 1);
+}
+
+/// It copies what it needs, since the compiler must otherwise assume that each pixel it stores changes that.
+template <Texturing Kind, unsigned Flags>
+class Span {
+public:
+    static void draw(const Shading& shading, const Attributes& start, Colour* colour, DepthCell* depth,
+                     int count) {
+        Span span(shading, start, colour, depth);
+        if constexpr (Flags & RASTER_PERSPECTIVE) {
+            span.drawInPerspective(count);
+        } else {
+            span.drawRun(count, {start[S], start[T]}, {shading.gradient[S], shading.gradient[T]});
+        }
+    }
+
+private:
+    static constexpr int SEGMENT = 16;
+
+    struct Coordinates {
+        int u, v;
+    };
+
+    Span(const Shading& shading, const Attributes& start, Colour* colour, DepthCell* depth)
+        : _shading(shading), _at(start), _colour(colour), _depth(depth) {}
+
+    /// Divides at every sixteenth pixel, and runs straight between them.
+    [[gnu::always_inline]] void drawInPerspective(int count) {
+        const Attributes& gradient = _shading.gradient;
+        Coordinates from = project(_at[DEPTH]);
+
+        for (; count > 0; count -= SEGMENT) {
+            const int length = std::min(count, SEGMENT);
+            _at[S] += length * gradient[S];
+            _at[T] += length * gradient[T];
+            const Coordinates to = project(_at[DEPTH] + length * gradient[DEPTH]);
+
+            drawRun(length, from, {stepOver(length, to.u - from.u), stepOver(length, to.v - from.v)});
+            from = to;
+        }
+    }
+
+    Coordinates project(int depth) const {
+        const int reciprocal = 0x40000000 / perspectiveDivisor(depth);
+        return {(_at[S] >> 8) * reciprocal >> 6, (_at[T] >> 8) * reciprocal >> 6};
+    }
+
+    static int stepOver(int length, int distance) {
+        return length == SEGMENT ? distance >> 4 : (distance >> 8) * SPAN_RECIPROCALS[length] >> 8;
+    }
+
+    [[gnu::always_inline]] void drawRun(int count, Coordinates at, Coordinates step) {
+        const DirectLevel level =
+            Kind == Texturing::Direct ? DirectLevel::of(*_shading.level) : DirectLevel();
+
+        for (const Colour* const end = _colour + count; _colour != end; ++_colour, ++_depth) {
+            if (!(Flags & RASTER_DEPTH_TEST) || _at[DEPTH] >> 16 >= *_depth) {
+                _shading.writer.template write<Flags>(*_colour, *_depth, fragmentColour(level, at),
+                                                      _at[DEPTH], _at[FOG] >> 16);
+            }
+            at = {at.u + step.u, at.v + step.v};
+            advance();
+        }
+    }
+
+    /// The few fields of a level that direct texturing reads.
+    struct DirectLevel {
+        static DirectLevel of(const Texture2D::Texture& level) {
+            if constexpr (Flags & RASTER_PERSPECTIVE)
+                return {level.data, level.uShift, level.vShift, level.uMask, level.vMask};
+            return {level.data, DIRECT_S_BITS, DIRECT_T_BITS, level.uMask, level.vMask};
+        }
+
+        Colour at(Coordinates point) const {
+            return readTexel<TexelFormat::Rgba>(data,
+                                                (point.u >> uShift & uMask) | (point.v >> vShift & vMask));
+        }
+
+        const std::uint8_t* data = nullptr;
+        int uShift = 0, vShift = 0, uMask = 0, vMask = 0;
+    };
+
+    [[gnu::always_inline]] Colour fragmentColour(const DirectLevel& direct, Coordinates at) const {
+        if constexpr (Kind == Texturing::Direct)
+            return Flags & RASTER_MIPMAP ? DirectLevel::of(level()).at(at) : direct.at(at);
+
+        Colour colour = primaryColour();
+        if constexpr (Kind == Texturing::Fetched) _shading.fetch(level(), colour, at.u, at.v);
+        return colour;
+    }
+
+    const Texture2D::Texture& level() const {
+        return Flags & RASTER_MIPMAP ? *_shading.texture->levels[_at[LEVEL] >> 24 & 15] : *_shading.level;
+    }
+
+    Colour primaryColour() const {
+        if constexpr (!(Flags & RASTER_SMOOTH)) return _shading.flatColour;
+        return (_at[ALPHA_CHANNEL] << 8 & ALPHA_MASK) | (_at[RED_CHANNEL] & 0xFF0000) |
+               (_at[GREEN_CHANNEL] >> 8 & GREEN) | _at[BLUE_CHANNEL] >> 16;
+    }
+
+    template <Attribute... Which>
+    void advanceOnly() {
+        ((_at[Which] += _shading.gradient[Which]), ...);
+    }
+
+    void advance() {
+        advanceOnly<DEPTH>();
+        if constexpr (Flags & RASTER_FOG) advanceOnly<FOG>();
+        if constexpr (Flags & RASTER_MIPMAP) advanceOnly<LEVEL>();
+        if constexpr (Flags & RASTER_SMOOTH)
+            advanceOnly<RED_CHANNEL, GREEN_CHANNEL, BLUE_CHANNEL, ALPHA_CHANNEL>();
+    }
+
+    const Shading _shading;
+    Attributes _at;
+    Colour* _colour;
+    DepthCell* _depth;
+};
+
+/// The loop for the low half of a flags word; null when that draws nothing. Flags that make no difference to
+/// a loop share it: a level for the whole triangle needs no loop of its own, and a direct texel no vertex
+/// colour.
+template <Texturing Kind>
+SpanLoop spanLoopFor(unsigned flags) {
+    constexpr unsigned CODE_COUNT = Kind == Texturing::None ? RASTER_PERSPECTIVE : 2 * RASTER_MIPMAP;
+
+    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> SpanLoop {
+        constexpr bool IS_DEPTH_PASS = Kind == Texturing::None && Code != 0 && Code <= RASTER_DEPTH;
+        constexpr unsigned IGNORED =
+            (Code & RASTER_PERSPECTIVE ? 0 : RASTER_MIPMAP) | (Kind == Texturing::Direct ? RASTER_SMOOTH : 0);
+
+        if constexpr (Code & RASTER_COLOUR_WRITE || IS_DEPTH_PASS) {
+            return Span<Kind, Code & ~IGNORED>::draw;
+        } else {
+            return nullptr;
+        }
+    });
+
+    const unsigned code = flags & 0xFFFF;
+    return code < CODE_COUNT ? LOOPS[code] : nullptr;
+}
+
+}  // namespace com::halvora::m3g

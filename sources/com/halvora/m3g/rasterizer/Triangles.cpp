@@ -1,0 +1,100 @@
+#include "com/halvora/m3g/Utils.h"
+#include "com/halvora/m3g/rasterizer/SoftRasterizer.h"
+#include "com/halvora/m3g/rasterizer/SpanLoops.h"
+#include "java/lang/Math.h"
+
+namespace com::halvora::m3g {
+namespace {
+
+using java::lang::Math;
+
+/// The texture's area over the screen's, with the texture 4096 units wide.
+int areaRatio(const Corners& corners) {
+    const auto& [top, middle, bottom] = corners;
+    const auto s = [&](const Corner& corner) { return (corner.vertex->s - corners[0].vertex->s) >> 4; };
+    const auto t = [&](const Corner& corner) { return (corner.vertex->t - corners[0].vertex->t) >> 4; };
+
+    const int textureArea = s(middle) * t(bottom) - s(bottom) * t(middle);
+    const int screenArea = ((middle.x - top.x) >> 16) * (bottom.row - top.row) -
+                           ((bottom.x - top.x) >> 16) * (middle.row - top.row);
+    return static_cast<int>(static_cast<unsigned>(Math::abs(textureArea)) /
+                            (static_cast<unsigned>(Math::abs(screenArea)) + 1));
+}
+
+/// The slot of the level table for a squared scale, with 8 fraction bits.
+int levelOfScale(int squaredScale) {
+    return Utils::fastLog2_1024(Utils::fastSqrt(squaredScale));
+}
+
+void setLevelsInPerspective(Corners& corners) {
+    const int ratio = areaRatio(corners);
+    for (int i = 0; i < 3; ++i) {
+        const int divisor = perspectiveDivisor(corners[i].attributes[DEPTH]);
+        const auto nearness = [&](int next) { return corners[(i + next) % 3].attributes[DEPTH] / divisor; };
+        corners[i].attributes[LEVEL] = levelOfScale(nearness(2) * (nearness(1) * ratio >> 9) >> 9) << 16;
+    }
+}
+
+/// Sets the level of each corner, or answers that of the whole triangle.
+const Texture2D::Texture* chooseLevel(Corners& corners, unsigned flags, const Texture2D& texture) {
+    if (!(flags & RASTER_MIPMAP)) return texture.levels[0];
+    if (!(flags & RASTER_PERSPECTIVE)) return texture.levels[levelOfScale(areaRatio(corners) >> 2) >> 8];
+
+    setLevelsInPerspective(corners);
+    return texture.levels[0];
+}
+
+constexpr int shiftedLeft(int value, int bits) {
+    return bits >= 0 ? value << bits : value >> -bits;
+}
+
+template <Texturing Kind>
+void setCoordinates(Corner& corner, unsigned flags, const Texture2D::Texture& level) {
+    const auto scaled = [&](int coordinate, int directBits, int levelShift) {
+        if (flags & RASTER_PERSPECTIVE)
+            return static_cast<int>(std::int64_t{coordinate} * corner.attributes[DEPTH] >> 20);
+        return Kind == Texturing::Direct ? shiftedLeft(coordinate, 4 + directBits - levelShift)
+                                         : coordinate << 4;
+    };
+    corner.attributes[S] = scaled(corner.vertex->s, DIRECT_S_BITS, level.uShift);
+    corner.attributes[T] = scaled(corner.vertex->t, DIRECT_T_BITS, level.vShift);
+}
+
+template <Texturing Kind>
+void rasterize(const RasterTarget& target, Corners corners, const RasterState& state,
+               const Texture2D* texture) {
+    Shading shading{FragmentWriter(state), state.flatColour, texture};
+    const SpanLoop loop = spanLoopFor<Kind>(state.flags);
+    if (!loop || !shading.writer.canWrite(state.flags)) return;
+
+    if constexpr (Kind != Texturing::None) {
+        // A level of more than 2^20 texels cannot be addressed.
+        shading.fetch = texture->getPixelSampler();
+        if (!texture->hasPixels() || texture->baseLevel->vShift < 0 || !shading.fetch) return;
+
+        shading.level = chooseLevel(corners, state.flags, *texture);
+        for (Corner& corner : corners) setCoordinates<Kind>(corner, state.flags, *shading.level);
+    }
+    scanTriangle(target, corners, shading, loop);
+}
+
+}  // namespace
+
+void SoftRasterizer::rasterizeUntextured(const RasterTarget& target, const Vertex& a, const Vertex& b,
+                                         const Vertex& c, const RasterState& state) {
+    rasterize<Texturing::None>(target, makeCorners(a, b, c, state), state, nullptr);
+}
+
+void SoftRasterizer::rasterizeTextured(const RasterTarget& target, const Vertex& a, const Vertex& b,
+                                       const Vertex& c, const RasterState& state, const Texture2D& texture) {
+    rasterize<Texturing::Fetched>(target, makeCorners(a, b, c, state), state, &texture);
+}
+
+void SoftRasterizer::rasterizeTexturedReplaceRepeat(const RasterTarget& target, const Vertex& a,
+                                                    const Vertex& b, const Vertex& c,
+                                                    const RasterState& state, const Texture2D& texture) {
+    if (Image2D::getBPP(texture.imageFormat) != sizeof(Colour)) return;
+    rasterize<Texturing::Direct>(target, makeCorners(a, b, c, state), state, &texture);
+}
+
+}  // namespace com::halvora::m3g

@@ -1,0 +1,86 @@
+// Fills a vertex buffer's working records for the software renderer.
+
+#include <algorithm>
+
+#include "com/halvora/m3g/software/SoftwareLighting.h"
+#include "java/lang/Math.h"
+#include "javax/microedition/m3g/VertexBuffer.h"
+
+namespace javax::microedition::m3g {
+namespace {
+
+using com::halvora::m3g::SoftwareLighting;
+using java::lang::Math;
+
+int toFixed(float value, int bits) {
+    return Math::saturatingInt(value * static_cast<float>(1 << bits));
+}
+
+float rowTimes(const Transform& transform, int row, const float* point) {
+    return transform.at(row, 0) * point[0] + transform.at(row, 1) * point[1] +
+           transform.at(row, 2) * point[2] + transform.at(row, 3);
+}
+
+std::array<int, 3> unitNormal(const VertexArray& normals, int vertex, const Transform& transform) {
+    const auto component = [&](int axis) { return static_cast<float>(normals.valueAt(vertex, axis)); };
+    float x = component(0), y = component(1), z = component(2);
+    transform.transformNormal(x, y, z);
+
+    const float length = std::hypot(x, y, z);
+    const auto scaled = [length](float value) {
+        return toFixed(value / length, SoftwareLighting::NORMAL_BITS);
+    };
+    return {scaled(x), scaled(y), scaled(z)};
+}
+
+}  // namespace
+
+void VertexBuffer::Vertex::project() {
+    const auto divided = [this](std::int64_t coordinate) {
+        return w == 0
+                   ? 0
+                   : static_cast<int>(std::clamp<std::int64_t>((coordinate << 8) / w, INT32_MIN, INT32_MAX));
+    };
+    screenX = divided(x);
+    screenY = divided(y);
+}
+
+void VertexBuffer::transformToScreen(Transform modelToScreen) {
+    modelToScreen.mulLeft(positionTransform());
+    const float* position = usablePositions()->floatValues.data();
+    const bool isTextured = usableTexCoords() != nullptr;
+
+    vertices.resize(getVertexCount());
+    for (int i = 0; i < std::ssize(vertices); ++i, position += 3) {
+        Vertex& vertex = vertices[i];
+        vertex.x = toFixed(rowTimes(modelToScreen, 0, position), 12);
+        vertex.y = toFixed(rowTimes(modelToScreen, 1, position), 12);
+        vertex.z = toFixed(rowTimes(modelToScreen, 2, position), 12);
+        vertex.w = toFixed(rowTimes(modelToScreen, 3, position), 16);
+        vertex.project();
+
+        const auto [red, green, blue, alpha] = rgbaAt(i);
+        vertex.argb = static_cast<std::uint32_t>(alpha << 24 | red << 16 | green << 8 | blue);
+
+        const auto [s, t] = isTextured ? texCoordAt(i) : std::array<float, 2>();
+        vertex.s = toFixed(s, 16);
+        vertex.t = toFixed(t, 16);
+    }
+}
+
+void VertexBuffer::transformToView(const Transform& modelToView) {
+    Transform toView = modelToView;
+    toView.mulLeft(positionTransform());
+    const float* position = usablePositions()->floatValues.data();
+    const VertexArray* const normalArray = usableNormals();
+
+    vertices.resize(getVertexCount());
+    for (int i = 0; i < std::ssize(vertices); ++i, position += 3) {
+        for (int axis = 0; axis < 3; ++axis)
+            vertices[i].viewPosition[axis] = toFixed(rowTimes(toView, axis, position), 16);
+        vertices[i].viewNormal =
+            normalArray ? unitNormal(*normalArray, i, modelToView) : std::array<int, 3>();
+    }
+}
+
+}  // namespace javax::microedition::m3g
