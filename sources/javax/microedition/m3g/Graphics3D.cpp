@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "com/halvora/m3g/OpenGLPath.h"
+#include "com/halvora/m3g/software/SoftwarePath.h"
 #include "java/lang/Boolean.h"
 #include "java/lang/Integer.h"
 #include "javax/microedition/m3g/SkinnedMesh.h"
@@ -25,7 +26,9 @@ lcdui::Rect surfaceClipOf(const lcdui::Graphics& graphics) {
 
 }  // namespace
 
-Graphics3D::Graphics3D() : openGLPath(std::make_unique<com::halvora::m3g::OpenGLPath>(*this)) {
+Graphics3D::Graphics3D()
+    : openGLPath(std::make_unique<com::halvora::m3g::OpenGLPath>(*this)),
+      softwarePath(std::make_unique<com::halvora::m3g::SoftwarePath>(*this)) {
     instance = this;
 }
 
@@ -67,7 +70,8 @@ Reference<java::util::Hashtable> Graphics3D::getProperties() {
 }
 
 RenderPath* Graphics3D::path() const {
-    return target && usesOpenGL() ? openGLPath.get() : nullptr;
+    if (!target) return nullptr;
+    return usesOpenGL() ? openGLPath.get() : softwarePath.get();
 }
 
 void Graphics3D::bindTarget(const Reference<Object>& newTarget, bool depthBuffer, int hints) {

@@ -121,6 +121,7 @@ private:
 
     Reference<Object> target;
     std::unique_ptr<com::halvora::m3g::RenderPath> openGLPath;
+    std::unique_ptr<com::halvora::m3g::RenderPath> softwarePath;
 
     // Both keep their capacity from frame to frame.
     std::vector<RenderItem> renderItemPool;

@@ -5,6 +5,7 @@
 
 #include "com/halvora/m3g/FixedColor.h"
 #include "com/halvora/m3g/M3GObjectList.h"
+#include "com/halvora/m3g/rasterizer/Texels.h"
 #include "javax/microedition/m3g/AnimationTrack.h"
 
 namespace javax::microedition::m3g {
@@ -168,6 +169,10 @@ void Texture2D::updateSamplerKey() {
 
     const int repeats = (wrapS == WRAP_REPEAT ? 1 : 0) | (wrapT == WRAP_REPEAT ? 2 : 0);
     samplerKey = repeats | codeOf(imageFormat, FORMATS) << 2 | codeOf(blending, FUNCTIONS) << 5;
+}
+
+Texture2D::PixelSampler Texture2D::getPixelSampler() const {
+    return com::halvora::m3g::pixelSamplerFor(samplerKey);
 }
 
 void Texture2D::updateMipmaps() {

@@ -49,6 +49,9 @@ public:
         std::vector<std::uint8_t> storage;  ///< empty for the base level, which shares the image's pixels
     };
 
+    /// Combines the texel at `u`, `v` with the fragment's colour, in place.
+    using PixelSampler = void (*)(const Texture& level, std::uint32_t& colour, int u, int v);
+
     Texture2D() = default;
     explicit Texture2D(const Reference<Image2D>& newImage) { setImage(newImage); }
     ~Texture2D() override;
@@ -67,6 +70,9 @@ public:
 
     /// For the software renderer: brings the mipmaps up to date and files them in `levels`.
     void updateMipmaps();
+
+    /// The software renderer's fetcher for `samplerKey`; null for a decal without colour.
+    PixelSampler getPixelSampler() const;
 
     /// Binds the texture with its environment, and uploads it if it is dirty.
     void bindGLTexture();

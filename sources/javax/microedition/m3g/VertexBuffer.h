@@ -21,6 +21,9 @@ class VertexBuffer final : public Object3D {
 public:
     /// The software renderer's working record.
     struct Vertex {
+        /// Sets `screenX` and `screenY` from `x`, `y` and `w`.
+        void project();
+
         std::uint32_t argb = 0;
         int reserved = 0;
         int x = 0, y = 0;              ///< on the screen, before the division by `w`
@@ -72,6 +75,10 @@ public:
     /// multiplies `positionTransform` onto the model-view matrix. A skin is drawn from client memory, in its
     /// rest pose.
     void updateBuffer(const SkinnedMesh* skin);
+
+    // For the software renderer: each fills its share of `vertices`. The positions must be usable.
+    void transformToScreen(Transform modelToScreen);
+    void transformToView(const Transform& modelToView);
 
     bool isCompatible(const AnimationTrack& track) const override;
     void read(M3GInputStream& stream, M3GObjectList& objects) override;

@@ -16,6 +16,11 @@ int toFixed(float value, int bits) {
     return Math::saturatingInt(value * static_cast<float>(1 << bits));
 }
 
+std::uint32_t toArgb(const std::array<std::uint8_t, 4>& rgba) {
+    const auto [red, green, blue, alpha] = rgba;
+    return static_cast<std::uint32_t>(alpha << 24 | red << 16 | green << 8 | blue);
+}
+
 float rowTimes(const Transform& transform, int row, const float* point) {
     return transform.at(row, 0) * point[0] + transform.at(row, 1) * point[1] +
            transform.at(row, 2) * point[2] + transform.at(row, 3);
@@ -48,6 +53,7 @@ void VertexBuffer::Vertex::project() {
 void VertexBuffer::transformToScreen(Transform modelToScreen) {
     modelToScreen.mulLeft(positionTransform());
     const float* position = usablePositions()->floatValues.data();
+    const bool isColoured = usableColors() != nullptr;
     const bool isTextured = usableTexCoords() != nullptr;
 
     vertices.resize(getVertexCount());
@@ -59,8 +65,7 @@ void VertexBuffer::transformToScreen(Transform modelToScreen) {
         vertex.w = toFixed(rowTimes(modelToScreen, 3, position), 16);
         vertex.project();
 
-        const auto [red, green, blue, alpha] = rgbaAt(i);
-        vertex.argb = static_cast<std::uint32_t>(alpha << 24 | red << 16 | green << 8 | blue);
+        vertex.argb = isColoured ? toArgb(rgbaAt(i)) : static_cast<std::uint32_t>(defaultColor);
 
         const auto [s, t] = isTextured ? texCoordAt(i) : std::array<float, 2>();
         vertex.s = toFixed(s, 16);
