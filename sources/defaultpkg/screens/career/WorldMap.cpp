@@ -38,7 +38,9 @@ constexpr Carousel::Area TILE_OUTLINE[] = {{-46, -48, 41, 19}, {-24, -60, 27, 29
 }  // namespace
 
 void WorldMap::initStatics() {
-    s_selectedWorldMapItem = s_currentMapElement = 0;
+    constexpr int STARTING_TILE = 10;  // the easiest track
+    s_selectedWorldMapItem = STARTING_TILE;
+    s_currentMapElement = 0;
     s_currentCongratulationsTextBox = CONGRATULATE_NONE;
     s_mapScrollAnimation = 0;
     s_mapCursor_x = s_mapCursor_y = s_mapHook_x = s_mapHook_y = 0;
