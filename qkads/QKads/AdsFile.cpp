@@ -48,6 +48,7 @@ bool copyToFile(std::istream& in, std::int64_t size, const fs::path& path) {
 }
 
 /// Deletes what is no folder, and pushes the folders that have not had their turn, as far as there is room.
+/// Siblings take no more than half of the stack: the rest is for the way down into them.
 void emptyFolder(const fs::path& folder, std::vector<fs::path>& stack, std::set<fs::path>& tried) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
@@ -55,6 +56,7 @@ void emptyFolder(const fs::path& folder, std::vector<fs::path>& stack, std::set<
             host::Files::remove(entry->path());
         } else if (stack.size() < RM_STACK_SIZE && tried.insert(entry->path()).second) {
             stack.push_back(entry->path());
+            if (stack.size() >= RM_STACK_SIZE / 2) return;
         }
     }
 }

@@ -64,6 +64,8 @@ std::unique_ptr<QKglSubView> QKglSubView::initWithContext(std::shared_ptr<ViewCo
 }
 
 void QKglSubView::layoutSubviews() {
+    if (!_context) return;
+
     _context->makeCurrent();
     openGLFunction<PFNGLDELETEFRAMEBUFFERSOESPROC>("glDeleteFramebuffersOES")(1, &viewFramebuffer);
     openGLFunction<PFNGLDELETERENDERBUFFERSOESPROC>("glDeleteRenderbuffersOES")(1, &viewRenderbuffer);
@@ -97,8 +99,8 @@ void QKglSubView::drawFrame() {
     glOrthof(-RIGHT, RIGHT, -TOP, TOP, -1, 1);
     glMatrixMode(GL_MODELVIEW);
 
-    const bool inited = QKadsGetMyAppId() != nullptr;
-    if (!inited) QKadsInit(APP_ID, -RIGHT, -TOP, 2);
+    const bool wasShutDown = QKadsGetMyAppId() == nullptr;
+    if (!std::exchange(inited, true) || wasShutDown) QKadsInit(APP_ID, -RIGHT, -TOP, 2);
 
     drawBand(texBg);
     const char* link = QKadsTick();

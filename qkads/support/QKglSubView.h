@@ -41,6 +41,7 @@ private:
     unsigned viewFramebuffer = 0;
 
     static inline unsigned texBg = 0;
+    static inline bool inited = false;  ///< a view has started the overlay
 };
 
 }  // namespace qkads
