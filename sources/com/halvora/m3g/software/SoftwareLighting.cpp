@@ -31,8 +31,9 @@ struct Scaled {
     explicit Scaled(float value)
         : shift(Utils::getShift(value)), mantissa(Utils::floatToIntShifted(value, shift)) {}
 
-    std::int64_t times(std::int64_t value, int extraBits = 0) const {
-        return mantissa * value >> std::clamp(shift - extraBits, 0, 31);
+    /// The product in 16.16.
+    std::int64_t times(std::int64_t value, int fractionBits) const {
+        return mantissa * value << (16 - fractionBits) >> std::clamp(shift, 0, 63);
     }
 
     int shift;
@@ -116,8 +117,7 @@ void SoftwareLighting::applyOmniLight(const Light& light, const Transform& light
 
         for (std::int64_t& component : towardsLight) component = component * ((1 << 26) / distance) >> 14;
         const std::int64_t facing = dot(towardsLight, vertex.viewNormal);
-        const std::int64_t attenuation =
-            constant + linear.times(distance) + quadratic.times(squared >> 12, 8);
+        const std::int64_t attenuation = constant + linear.times(distance, 4) + quadratic.times(squared, 8);
         if (facing >= 0 && attenuation != 0)
             addLight(vertex, light, _material.diffuseColor, (facing >> 8) / attenuation);
     }
