@@ -29,6 +29,13 @@
 #include "defaultpkg/screens/career/ToolTip.h"
 #include "defaultpkg/screens/career/VehicleSelection.h"
 #include "defaultpkg/screens/career/WorldMap.h"
+#include "defaultpkg/screens/hud/BubbleOverlays.h"
+#include "defaultpkg/screens/hud/CarStatus.h"
+#include "defaultpkg/screens/hud/EffectPainters.h"
+#include "defaultpkg/screens/hud/Hud.h"
+#include "defaultpkg/screens/hud/RaceMessages.h"
+#include "defaultpkg/screens/hud/Radar.h"
+#include "defaultpkg/screens/hud/TeamIcons.h"
 #include "defaultpkg/screens/menus/ListBox.h"
 #include "defaultpkg/screens/menus/MenuBackground.h"
 #include "defaultpkg/screens/menus/MenuContent.h"
@@ -54,6 +61,7 @@ using GameTopics = Topics<  //
     Tutorial,
 
     // The race's screens.
+    BubbleOverlays, CarStatus, EffectPainters, Hud, RaceMessages, Radar, TeamIcons,
 
     // The career's screens.
     Carousel, MapTiles, RaceEnd, Shop, ShopScreens, ToolTip, VehicleSelection, WorldMap,

@@ -128,7 +128,6 @@ public:
     void paintView_EnterInitialLoad() override {}
     void paintView_InitialWait() override {}
     void paintView_Pause() override {}
-    void paintView_RaceQuitToMenuConfirm() override {}
     void paintView_VehicleSelection() override {}
     void paintView_LoadSimpleOutro() override {}
     void paintView_SimpleOutro() override {}
@@ -154,14 +153,12 @@ public:
     void paintView_GameIntroWait() override {}
     void paintView_Game() override {}
     void paintView_GameOver() override {}
-    void paintView_RaceRestartConfirm() override {}
     void paintView_RaceFailedMenu() override {}
     void paintView_RaceEndAnimation() override {}
     void paintView_GameEndAnimation() override {}
     void paintView_TutorialMessage() override {}
     void paintView_LoadGameEndAnimation() override {}
     void paintView_OptionsMenu() override {}
-    void paintView_RaceQuitToMapConfirm() override {}
     void paintView_SoundSelected() override {}
     void paintView_PauseSoundSelected() override {}
     void paintView_Intro() override {}

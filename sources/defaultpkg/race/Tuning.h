@@ -29,7 +29,7 @@ public:
         : _column(weapon >= 0 && weapon < CWeapons::COUNT ? COLUMNS[weapon] : 0) {}
 
     int damage() const { return read(CWeaponSettings::DAMAGE); }
-    int blastRadius() const { return (read(CWeaponSettings::BLAST_RADIUS) << 21) >> 8; }
+    int blastRadius() const { return read(CWeaponSettings::BLAST_RADIUS) << 13; }
     int lifetimeMs() const { return read(CWeaponSettings::LIFETIME); }
     int reloadTicks() const { return read(CWeaponSettings::RELOAD_TIME) / Timing::tickInterval; }
     int recoil() const { return read(CWeaponSettings::RECOIL) << 16; }

@@ -9,6 +9,12 @@ public:
     static inline int _eyeGameCoords_x = 0;
     static inline int _eyeGameCoords_y = 0;
 
+    /// Where `projectGamePointToScreen` leaves its result, in pixels.
+    static inline int _pointCenter_x = 0;
+    static inline int _pointCenter_y = 0;
+
+    static void projectGamePointToScreen(int x, int y, int height);
+
     /// The next frame places the camera afresh, without smoothing.
     static void resetCamera();
 

@@ -22,6 +22,7 @@
 #include "defaultpkg/screens/career/RaceEnd.h"
 #include "defaultpkg/screens/career/Shop.h"
 #include "defaultpkg/screens/career/WorldMap.h"
+#include "defaultpkg/screens/hud/CarStatus.h"
 
 namespace defaultpkg {
 namespace {
@@ -140,7 +141,7 @@ void ToolTip::paintToolTip(bool raceEnd) {
 
         if (raceEnd && RaceEnd::s_currentRaceEndAnimation == RaceEnd::ANIMATION_ALL_DONE) {
             Outfits::drawOutfit(COutfits::TROPHY_DONE, x + CARD_WIDTH / 2, CARD_Y + CARD_HEIGHT);
-            // PENDING paintConcussionAnimation(Drawing::graphics, x + CARD_WIDTH / 2, 62, 23);
+            CarStatus::paintConcussionAnimation(Drawing::graphics, x + CARD_WIDTH / 2, 62, 23);
         }
     }
     paintTitle(x, raceEnd);

@@ -1,7 +1,5 @@
 #include "defaultpkg/screens/menus/MenuBackground.h"
 
-#include <bit>
-
 #include "defaultpkg/constants/CItem.h"
 #include "defaultpkg/constants/COutfits.h"
 #include "defaultpkg/constants/CViews.h"
@@ -10,8 +8,7 @@
 #include "defaultpkg/framework/drawing/SplashScreens.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/model/Career.h"
-#include "defaultpkg/model/EffectPool.h"
-#include "defaultpkg/model/FixedPoint.h"
+#include "defaultpkg/screens/hud/BubbleOverlays.h"
 
 namespace defaultpkg {
 
@@ -42,20 +39,6 @@ void paintPattern(int originX, int originY) {
     }
 }
 
-/// Starts a bubble below the screen, in the first slot that is free.
-void releaseBubble() {
-    constexpr int SIZE_CLASS_ODDS[] = {0, 1, 1, 2, 2, 2};
-
-    const int slot = std::countr_one(static_cast<unsigned>(EffectPool::s_bubbleUsed));
-    if (slot == EffectPool::BUBBLE_CAPACITY) return;
-
-    const int across = FixedPoint::getPositiveRandom(255);
-    const int sizeClass = SIZE_CLASS_ODDS[FixedPoint::getPositiveRandom(std::ssize(SIZE_CLASS_ODDS))];
-    EffectPool::s_bubbleOverlays[slot] = sizeClass << 24 | across;
-    EffectPool::s_bubbleUsed |= 1 << slot;
-    ++EffectPool::s_numBubbles;
-}
-
 }  // namespace
 
 void MenuBackground::initStatics() {
@@ -81,11 +64,11 @@ void MenuBackground::paintMenuBackground() {
 }
 
 void MenuBackground::paintMenuBubbles() {
-    // PENDING paintBubbleOverlays
+    BubbleOverlays::paintBubbleOverlays(Drawing::graphics);
     if (++_bubbleCounter < PAINTS_PER_BUBBLE) return;
 
     _bubbleCounter = 0;
-    releaseBubble();
+    BubbleOverlays::releaseBubble();
 }
 
 }  // namespace defaultpkg
