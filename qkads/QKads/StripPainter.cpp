@@ -98,7 +98,7 @@ void StripPainter::drawTexture(CGRect place, CGRect region) const {
         {{right, bottom}, {right, place.y}, {place.x, place.y}, {place.x, bottom}}};
 
     // Quirk: in every other direction the pictures sit half a turn round against the strip.
-    if (_placement.drawDir != UPRIGHT) std::ranges::rotate(corners, corners.begin() + 2);
+    if (_placement.drawDir != UPRIGHT) std::rotate(corners.begin(), corners.begin() + 2, corners.end());
     for (CGPoint& corner : corners) corner = _placement.toHost(corner);
 
     const auto at = [&](float across, float up) {

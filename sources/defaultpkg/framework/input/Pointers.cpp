@@ -44,8 +44,9 @@ void Pointers::updatePointers() {
 void Pointers::agePointers() {
     if (_pointerCount == 0 || isPointerReleased()) unlockPointer();
 
-    _pointerCount -=
-        static_cast<int>(std::ranges::remove(tracked(), POINTER_RELEASED, &Pointer::state).size());
+    const auto all = tracked();
+    const auto isReleased = [](const Pointer& pointer) { return pointer.state == POINTER_RELEASED; };
+    _pointerCount = static_cast<int>(std::remove_if(all.begin(), all.end(), isReleased) - all.begin());
     for (Pointer& pointer : tracked()) pointer.state = POINTER_DRAGGED;
 }
 

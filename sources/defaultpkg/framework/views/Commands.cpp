@@ -108,7 +108,8 @@ void Commands::removeCommand(int command) {
 
     const int slot = ViewTables::slotOfCommand(command);
     if (slot == CCommands::SLOT_MENU) {
-        _menuItemCount -= static_cast<int>(std::ranges::remove(menu(), command).size());
+        const auto items = menu();
+        _menuItemCount = static_cast<int>(std::remove(items.begin(), items.end(), command) - items.begin());
     } else if (_currentCommands.hasIndex(slot)) {
         _currentCommands[slot] = CCommands::NONE;
     }
