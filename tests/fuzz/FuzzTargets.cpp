@@ -23,12 +23,20 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+/// Cheaper to make than a `TestHost`, since it draws nothing. Its bundle is empty.
+struct BareHost : host::HeadlessHost {
+    explicit BareHost(const std::string& saveFolder = {})
+        : HeadlessHost(std::make_unique<host::Files>("/dev/null", saveFolder), Renderer::Software) {}
+
+    CapturedLog log;
+};
+
 Seeds sceneFiles() {
     return {TestFile::withEveryType().bytes()};
 }
 
 bool readSceneFile(const std::string& input) {
-    TestHost host;
+    const BareHost bare;
     const auto bytes = com::halvora::memory::arrayFrom<char>(std::span<const char>(input));
     return javax::microedition::m3g::Loader::load(bytes, 0, bytes.length()).length() > 0;
 }
@@ -52,9 +60,11 @@ Seeds recordStores() {
 
 /// The input is a store without its checksum.
 bool readRecordStore(const std::string& input) {
-    TestHost host;
+    static const host::TemporaryFolder saves;
+    const BareHost bare(saves.path());
+
     const uLong sum = crc32_z(0, reinterpret_cast<const Bytef*>(input.data()), input.size());
-    writeFile(host.files().documentsFolder() + "/store.rs",
+    writeFile(host::files().documentsFolder() + "/store.rs",
               Fields().raw(input).u8(sum >> 24, sum >> 16, sum >> 8, sum).bytes);
 
     const auto name = java::lang::String::fromUtf8("store");
@@ -62,7 +72,8 @@ bool readRecordStore(const std::string& input) {
 }
 
 Seeds updatePackages() {
-    const std::string entries = Fields().u8(8).raw("info.txt").u32(3).raw("v=1").u8(3).raw("a/b").u32(0).bytes;
+    const std::string entries =
+        Fields().u8(8).raw("info.txt").u32(3).raw("v=1").u8(3).raw("a/b").u32(0).bytes;
     return {Fields().raw("DQKA").u32(12 + entries.size(), 0).raw(entries).bytes};
 }
 
@@ -109,10 +120,8 @@ bool readResource(const std::string& input) {
 }
 
 constexpr FuzzTarget TARGETS[] = {
-    {"scene-file", sceneFiles, readSceneFile},
-    {"scene-records", sceneRecords, readSceneRecords},
-    {"record-store", recordStores, readRecordStore},
-    {"update-package", updatePackages, readUpdatePackage},
+    {"scene-file", sceneFiles, readSceneFile},       {"scene-records", sceneRecords, readSceneRecords},
+    {"record-store", recordStores, readRecordStore}, {"update-package", updatePackages, readUpdatePackage},
     {"resources", resources, readResource},
 };
 

@@ -5,8 +5,6 @@
 #include "com/halvora/platform/host/Log.h"
 #include "tests/fuzz/FuzzTargets.h"
 
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const std::uint8_t*, std::size_t));
-
 namespace {
 
 namespace host = com::halvora::platform::host;
@@ -33,20 +31,21 @@ void seed(const std::filesystem::path& corpus) {
         std::ofstream(corpus / ("seed-" + std::to_string(++number)), std::ios::binary) << bytes;
 }
 
-int readInput(const std::uint8_t* data, std::size_t size) {
-    target->read(std::string(data, data + size));
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    char** const arguments = *argv;
+    target = &targetNamed(*argc > 2 ? arguments[1] : "");
+    seed(arguments[2]);
+
+    // libFuzzer gets the command line without the target's name.
+    arguments[1] = arguments[0];
+    --*argc;
+    ++*argv;
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    target = &targetNamed(argc > 2 ? argv[1] : "");
-    seed(argv[2]);
-
-    // libFuzzer gets the command line without the target's name.
-    argv[1] = argv[0];
-    --argc;
-    ++argv;
-    return LLVMFuzzerRunDriver(&argc, &argv, readInput);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    target->read(std::string(data, data + size));
+    return 0;
 }
