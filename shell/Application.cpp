@@ -1,6 +1,8 @@
 #include "shell/Application.h"
 
+#include "com/halvora/platform/host/Notifications.h"
 #include "com/halvora/platform/media/Mixer.h"
+#include "com/halvora/platform/runtime/TallyLib/TallyAPI.h"
 #include "com/halvora/platform/sensor/AccelerometerDispatcher.h"
 #include "java/util/Timer.h"
 #include "javax/microedition/lcdui/Display.h"
@@ -9,15 +11,34 @@
 namespace shell {
 
 using com::halvora::platform::media::Mixer;
+using com::halvora::platform::runtime::TallyAPI;
 using com::halvora::platform::sensor::AccelerometerDispatcher;
 using java::util::Timer;
 using javax::microedition::lcdui::Display;
 using javax::microedition::lcdui::Graphics;
 using javax::microedition::lcdui::GraphicsFlusher;
+using javax::microedition::midlet::Properties;
+
+namespace {
+
+constexpr const char* DEFAULT_ANALYTICS_KEY = "RIDA7SEAFLOOR4RACER2";
+
+void startAnalytics(const Properties& settings) {
+    std::string server = settings.get("Analytics-Server").value_or("");
+    if (server.ends_with('/')) server.pop_back();
+
+    TallyAPI::setServerURL(server.empty() ? "" : server + "/report");
+    TallyAPI::startSession(settings.get("Analytics-Key").value_or(DEFAULT_ANALYTICS_KEY));
+}
+
+}  // namespace
 
 void Application::applicationDidFinishLaunching() {
+    const Properties settings = Properties::load();
+    startAnalytics(settings);
+
     host::runLoop().clearQuitRequest();
-    _catalogue.emplace(javax::microedition::midlet::Properties::load().get("Catalogue-Server").value_or(""));
+    _catalogue.emplace(settings.get("Catalogue-Server").value_or(""));
     GraphicsFlusher::getInstance().setFrameListener([this](Graphics& graphics) { frameEnded(graphics); });
 
     _active = true;
@@ -52,6 +73,9 @@ void Application::resume() {
 
 void Application::applicationWillTerminate() {
     if (!_midlet) return;
+    host::postNotification(host::UIApplicationWillTerminateNotification);
+    TallyAPI::abortUpload();
+
     _active = false;
     _resumeTimer = nullptr;
     _view = {};

@@ -1,0 +1,239 @@
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+#include "com/halvora/platform/runtime/TallyLib/Networking/TallyConnectionDelegate.h"
+#include "com/halvora/platform/runtime/TallyLib/Networking/TallyHTTPClient.h"
+#include "shell/Application.h"
+#include "tests/analytics/AnalyticsTest.h"
+
+namespace rida::testing {
+namespace {
+
+using namespace std::literals;
+using ::testing::EndsWith;
+
+constexpr const char* REFUSING_URL = "http://127.0.0.1:1/report";
+
+/// A server on loopback that keeps the reports it gets, and can hold back its answers.
+class Collector {
+public:
+    Collector() {
+        _server.Post("/report", [this](const auto& request, auto& response) { collect(request, response); });
+        _server.Post("/astray", [](const auto&, auto& response) { response.set_redirect(REFUSING_URL); });
+        _server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/echo"); });
+        _server.Get("/echo", [](const auto& request, auto& response) {
+            response.set_content(request.get_header_value("Word"), "text/plain");
+        });
+
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        TallyHTTPClient::get(url("/echo"));  // only a running server can be stopped
+    }
+
+    ~Collector() {
+        answerWith(200);
+        _server.stop();
+    }
+
+    std::string url(const char* path = "/report") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+
+    /// With no status, requests wait until there is one.
+    void answerWith(std::optional<int> status) {
+        const std::lock_guard lock(_mutex);
+        _status = status;
+        _changed.notify_all();
+    }
+
+    /// Waits for the report with this index; empty if it does not come.
+    std::string report(std::size_t index) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, 30s, [&] { return _reports.size() > index; }) ? _reports[index] : "";
+    }
+
+private:
+    void collect(const httplib::Request& request, httplib::Response& response) {
+        EXPECT_EQ(request.get_header_value("Content-Type"), "application/octet-stream");
+        std::unique_lock lock(_mutex);
+        _reports.push_back(request.body);
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _status.has_value(); });
+        response.status = *_status;
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<int> _status = 200;
+    std::vector<std::string> _reports;
+    httplib::Server _server;
+    int _port = 0;
+    std::jthread _thread;
+};
+
+class UploadTest : public AnalyticsTest {
+protected:
+    /// Leaves one stored session, and then sets the server.
+    UploadTest() {
+        launch();
+        TallyAPI::logEvent("earlier");
+        terminate();
+        TallyAPI::setServerURL(_collector.url());
+    }
+
+    /// How a report of the sessions stored now would end.
+    static std::string storedBlocks() {
+        Bytes blocks{0, static_cast<char>(storedCount())};
+        for (const TallySession& session : TallySession::savedSessions()) {
+            std::ranges::copy(session.data(), std::back_inserter(blocks));
+        }
+        return {blocks.begin(), blocks.end()};
+    }
+
+    Collector _collector;
+};
+
+TEST_F(UploadTest, TheNextRunPostsTheStoredSessionsAndOnlySuccessRemovesThem) {
+    const std::vector<TallySession> stored = TallySession::savedSessions();
+    const std::string blocks = storedBlocks();
+    std::size_t index = 0;
+    for (const auto& [status, left] : {std::pair{200, 0U}, {399, 0U}, {400, 1U}, {500, 1U}}) {
+        TallySession::setSavedSessions(stored);
+        _collector.answerWith(status);
+        launch();
+        EXPECT_THAT(_collector.report(index++), EndsWith(blocks));
+        EXPECT_EQ(storedCount(), left) << status;
+        terminate();
+    }
+}
+
+TEST_F(UploadTest, WithoutAnAnswerTheSessionsStay) {
+    std::size_t stored = 1;
+    for (const std::string& url : {std::string(REFUSING_URL), _collector.url("/astray"), "no URL"s, "file:///dev/null"s}) {
+        TallyAPI::setServerURL(url);
+        launch();
+        EXPECT_EQ(storedCount(), stored++) << url;
+        terminate();
+    }
+}
+
+TEST_F(UploadTest, ASilentServerTimesOutAndTheSessionsStay) {
+    _collector.answerWith(std::nullopt);
+    launch();
+    EXPECT_EQ(storedCount(), 1U);
+}
+
+TEST_F(UploadTest, ARunThatDiedIsPostedByTheNext) {
+    launch();
+    TallyAPI::logEvent("last words");
+    const Bytes block = TallySession::currentSession()->data();
+
+    launch();
+    EXPECT_THAT(_collector.report(1), EndsWith("\0\1"s + std::string(block.begin(), block.end())));
+}
+
+TEST_F(UploadTest, ASessionThatEndsDuringTheUploadIsKept) {
+    _collector.answerWith(std::nullopt);
+    TallyAPI::startSession(KEY);
+    TallyAPI::setUserID("meanwhile");
+    _collector.report(0);
+    TallyAPI::endSession();
+    _collector.answerWith(200);
+    TallyAPI::awaitUpload();
+
+    ASSERT_EQ(storedCount(), 1U);
+    EXPECT_EQ(TallySession::savedSessions()[0].userID(), "meanwhile");
+}
+
+TEST_F(UploadTest, ExitDoesNotWaitForTheServer) {
+    _collector.answerWith(std::nullopt);
+    TallyAPI::startSession(KEY);
+    _collector.report(0);
+
+    const host::SystemClock clock;
+    const host::Microseconds before = clock.now();
+    terminate();
+    EXPECT_LT(clock.now() - before, 10 * host::SECOND);
+    EXPECT_EQ(storedCount(), 2U);
+}
+
+TEST_F(UploadTest, AReportAtCloseLeavesTheSessionsStored) {
+    launch();
+    TallyAPI::setSessionReportsOnCloseEnabled(true);
+    terminate();
+    EXPECT_EQ(storedCount(), 1U);
+    EXPECT_THAT(_collector.report(1), EndsWith(storedBlocks()));
+}
+
+TEST_F(UploadTest, AnUnwritableFolderStopsNeitherSessionNorReport) {
+    _host.files().failAt(FailingFiles::Step::Create);
+    launch();
+    EXPECT_NE(TallySession::currentSession(), nullptr);
+    EXPECT_THAT(_collector.report(0), EndsWith(storedBlocks()));
+}
+
+struct IdleMIDlet : javax::microedition::midlet::MIDlet {
+    void startApp() override {}
+    void pauseApp() override {}
+    void destroyApp(bool /*unconditional*/) override {}
+};
+
+TEST_F(UploadTest, TheApplicationReportsOnlyToAServerThatItsSettingsName) {
+    const auto runWithServer = [this](const std::string& server) {
+        _host.addText("rida.cfg", "Analytics-Key: KEY\nAnalytics-Server: " + server);
+        shell::Application application({.initialize = [] { return java::lang::makeReference<IdleMIDlet>(); },
+                                        .finalize = [](const auto&) {},
+                                        .currentView = [] { return 0; }});
+        application.applicationDidFinishLaunching();
+        TallyAPI::awaitUpload();
+    };
+
+    runWithServer("");
+    EXPECT_EQ(TallyAPI::serverURL(), "");
+    EXPECT_EQ(storedCount(), 2U);
+
+    const std::string blocks = storedBlocks();
+    runWithServer(_collector.url(""));
+    EXPECT_THAT(_collector.report(0), EndsWith(blocks));
+    EXPECT_EQ(storedCount(), 1U);
+}
+
+TEST(HttpClientTest, GetFollowsRedirectsAndDescribesItsOutcome) {
+    const Collector server;
+    const TallyHTTPResponse found = TallyHTTPClient::get(server.url("/moved"), {{"Word", "kelp"}});
+    EXPECT_EQ(found.description(), "status:200 error:(null) body:kelp");
+    EXPECT_EQ(found.headers().value().at("Content-Type"), "text/plain");
+
+    const TallyHTTPResponse lost = TallyHTTPClient::get("no URL");
+    EXPECT_TRUE(lost.isError());
+    EXPECT_FALSE(lost.headers());
+    EXPECT_EQ(lost.description(), "status:0 error:not an http or https address body:(null)");
+}
+
+TEST(HttpClientTest, BuildsUrls) {
+    const auto url = TallyHTTPClient::urlWithProtocol;
+    EXPECT_EQ(url({}, "h", 80, "a/b", Value::Map{{"k", "v"}, {"n", 2}}), "http://h/a/b?k=v&n=2");
+    EXPECT_EQ(url("https", "h", 8080, {}, "a=b"), "https://h:8080?a=b");
+    EXPECT_EQ(url({}, "h", 0, "x", {}), "http://h/x");
+    EXPECT_EQ(url({}, "h", 0, "a b", {}), std::nullopt);
+}
+
+TEST(HttpClientTest, TheListenerKeepsTheLastHeadAndTheWholeBody) {
+    TallyConnectionDelegate listener;
+    listener.didReceiveResponse({302, {}});
+    listener.didReceiveData("a"sv);
+    EXPECT_EQ(listener.willSendRequest({.url = "next"}, listener.response()).url, "next");
+    listener.didReceiveResponse({401, {}});
+    listener.didReceiveData("b"sv);
+    EXPECT_EQ(listener.didReceiveAuthenticationChallenge({"proposed"}), "proposed");
+    EXPECT_FALSE(listener.willCacheResponse(*listener.response()));
+    EXPECT_FALSE(listener.isDone());
+
+    listener.didCancelAuthenticationChallenge({});
+    EXPECT_TRUE(listener.isDone());
+    EXPECT_EQ(listener.response()->statusCode, 401);
+    EXPECT_EQ(listener.body(), (Bytes{'a', 'b'}));
+}
+
+}  // namespace
+}  // namespace rida::testing
