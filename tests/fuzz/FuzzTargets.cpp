@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "com/halvora/platform/runtime/TallyLib/TallySession.h"
 #include "defaultpkg/constants/CViews.h"
 #include "javax/microedition/m3g/Loader.h"
 #include "javax/microedition/rms/RecordStore.h"
@@ -17,6 +18,7 @@ namespace rida::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using com::halvora::platform::runtime::TallySession;
 using Seeds = std::vector<std::string>;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -87,6 +89,35 @@ bool readUpdatePackage(const std::string& input) {
     return qkads::unpackUpdate(package, folder.path() + "/data");
 }
 
+Seeds analyticsArchives() {
+    const host::TemporaryFolder saves;
+    const BareHost bare(saves.path());
+
+    TallySession session("KEY", "1.0");
+    session.setEventLoggingEnabled(true);
+    session.recordEvent("race", TallySession::Parameters({{"track", 3}, {"medal", "gold"}}));
+    session.recordError("id", "message", nullptr);
+    TallySession::addToSavedSessions(session);
+
+    const std::vector<char> bytes = host::Files::read(TallySession::sessionsFilePath()).value();
+    return {std::string(bytes.data(), bytes.size())};
+}
+
+/// Goes on to the report that each stored session would be sent as.
+bool readAnalyticsArchive(const std::string& input) {
+    static const host::TemporaryFolder saves;
+    const BareHost bare(saves.path());
+    writeFile(TallySession::sessionsFilePath(), input);
+
+    const std::vector<TallySession> sessions = TallySession::savedSessions();
+    try {
+        for (const TallySession& session : sessions) session.data();
+        return !sessions.empty();
+    } catch (const com::halvora::platform::runtime::Exception&) {
+        return false;
+    }
+}
+
 /// Those that the framework reads as it starts, and can do without.
 constexpr const char* RESOURCES[] = {"dbgame", "fnt", "outfits", "audio", "ridaen"};
 
@@ -120,8 +151,11 @@ bool readResource(const std::string& input) {
 }
 
 constexpr FuzzTarget TARGETS[] = {
-    {"scene-file", sceneFiles, readSceneFile},       {"scene-records", sceneRecords, readSceneRecords},
-    {"record-store", recordStores, readRecordStore}, {"update-package", updatePackages, readUpdatePackage},
+    {"scene-file", sceneFiles, readSceneFile},
+    {"scene-records", sceneRecords, readSceneRecords},
+    {"record-store", recordStores, readRecordStore},
+    {"update-package", updatePackages, readUpdatePackage},
+    {"analytics-archive", analyticsArchives, readAnalyticsArchive},
     {"resources", resources, readResource},
 };
 
