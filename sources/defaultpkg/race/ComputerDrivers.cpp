@@ -146,8 +146,7 @@ void ComputerDrivers::initStatics() {
 
 void ComputerDrivers::releaseStatics() {
     s_aiProfiles = nullptr;
-    s_aiRoutes = nullptr;
-    s_numVerticesPerAiRoute = nullptr;
+    dropAiRoutes();
 }
 
 void ComputerDrivers::loadAiRoutes() {

@@ -25,6 +25,10 @@ public:
 
     /// Reads the routes at the cursor of the level loader.
     static void loadAiRoutes();
+    static void dropAiRoutes() {
+        s_aiRoutes = nullptr;
+        s_numVerticesPerAiRoute = nullptr;
+    }
     static void initAiSystem();
 
     /// One step of a driver; returns its `CCarInput`.

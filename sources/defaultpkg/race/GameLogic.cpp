@@ -20,6 +20,7 @@
 #include "defaultpkg/screens/menus/Tutorial.h"
 #include "defaultpkg/world/ChaseCamera.h"
 #include "defaultpkg/world/Level.h"
+#include "defaultpkg/world/MapWindow.h"
 #include "defaultpkg/world/RaceScene.h"
 #include "defaultpkg/world/StaticObjects.h"
 
@@ -40,7 +41,7 @@ void pairUpTeams() {
 
 void followPlayer() {
     const Entity& body = RaceState::playerCar().body();
-    ChaseCamera::moveAnchor(body.x, body.y, body.vx, body.vy);
+    MapWindow::moveAnchor(body.x, body.y, body.vx, body.vy);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
     static constexpr int GRID_CELL_COLUMNS = 8;
     static constexpr int GRID_CELL_ROWS = 5;
 
+    static constexpr int s_collisionModelCellSize = GRID_CELL_COLUMNS * CELL_SIZE;
+
     static inline ArrayReference<Reference<LevelSubdivisionCell>> s_levelSubdivision;  ///< row after row
     static inline int s_collisionModelColCount = 0;
     static inline int s_collisionModelRowCount = 0;
@@ -31,6 +33,16 @@ public:
         return (getCollisionModelRow(y) << s_collisionModelColShift) + getCollisionModelCol(x);
     }
 
+    static void loadCollisionModel();
+    static void dropGrid();
+
+    /// Lists every crate, barrel and decoration in the cell of the grid that it stands in.
+    static void placeThingsToSubdivision();
+    static int countStuffInCell(const ArrayReference<int>& items, int count, int gridColumn, int gridRow, bool tilePositions);
+    static void putStuffToCell(const Reference<LevelSubdivisionCell>& cell, int gridColumn, int gridRow);
+
+    static void linkStaticObjectToLevelSubdivisionCell(int index, int position, bool normalised);
+
     /// The index of the barrel in that map cell, or -1.
     static int getBarrelInCell(int column, int row, bool presentOnly);
 
@@ -38,8 +50,12 @@ public:
     static void setStatic3dObjectVisiblityState(int position, bool visible);
 
 protected:
-    static void initStatics();
-    static void releaseStatics();
+    static void initStatics() { dropGrid(); }
+    static void releaseStatics() { dropGrid(); }
+
+private:
+    /// Null for a map cell outside the grid.
+    static LevelSubdivisionCell* gridCellOf(int column, int row);
 };
 
 }  // namespace defaultpkg

@@ -1,7 +1,10 @@
 // The props of the track: crates, barrels and decorations.
 #pragma once
 
+#include <vector>
+
 #include "defaultpkg/base/Runtime.h"
+#include "defaultpkg/world/WorldSpace.h"
 
 namespace javax::microedition::m3g {
 class Mesh;
@@ -11,10 +14,24 @@ namespace defaultpkg {
 
 class StaticObjects {
 public:
-    static inline ArrayReference<Reference<javax::microedition::m3g::Mesh>> _staticObjects;
-    static inline ArrayReference<int> _staticObjectTypes;
+    using Mesh = javax::microedition::m3g::Mesh;
+
+    static constexpr int STATIC_OBJECT_CAPACITY = 64;
+
+    /// The models. The six of the theme follow these two; the first two of those are fence posts.
+    enum Model { CRATE_MODEL, BARREL_MODEL, FIRST_THEME_MODEL, MODEL_COUNT = 8 };
+
+    // The barrels, then the crates. Decorations have no entry.
+    static inline ArrayReference<Reference<Mesh>> _staticObjects;
+    static inline ArrayReference<int> _staticObjectTypes;      ///< the model, or -1
     static inline ArrayReference<float> _staticObjectBasePos;  ///< x, height and z of each
     static inline int _numStaticObjects = 0;
+
+    static inline int _staticObjectsLoadingPhase = 0;
+
+    /// One short phase of the build; true after the last.
+    static bool initStaticObjects3d();
+    static void cleanStaticObjects3d();
 
     /// Hides the crates, and shows everything else.
     static void resetStatic3dObjectVisibilities();
@@ -22,9 +39,21 @@ public:
     /// Spins and bobs the crates and barrels, once a painted frame.
     static void updateMineAndCrateTransformsStuff();
 
+    /// The axis about which a decoration turns, to lean a little with the ground.
+    static WorldVector getStaticObjectNormal(Vector point);
+
 protected:
-    static void initStatics();
+    static void initStatics() { releaseStatics(); }
     static void releaseStatics();
+
+private:
+    static void prepareTables();
+    static void loadModels();
+    static void placeItems(const ArrayReference<int>& cells, Model model);
+    static void placeDecorations();
+    static Reference<Mesh> addStaticObjectToScene(int model);
+
+    static std::vector<Reference<Mesh>> _staticObjectModels;
 };
 
 }  // namespace defaultpkg

@@ -1,19 +1,14 @@
 #include "defaultpkg/screens/career/RaceEnd.h"
 
-#include <algorithm>
-
 #include "defaultpkg/constants/CLevelSettings.h"
 #include "defaultpkg/constants/COutfits.h"
 #include "defaultpkg/constants/CSounds.h"
 #include "defaultpkg/constants/CStrings.h"
-#include "defaultpkg/constants/CTables.h"
 #include "defaultpkg/framework/audio/AudioControl.h"
 #include "defaultpkg/framework/drawing/Drawing.h"
 #include "defaultpkg/framework/drawing/Outfits.h"
-#include "defaultpkg/framework/resources/Database.h"
 #include "defaultpkg/framework/resources/Strings.h"
 #include "defaultpkg/framework/text/Markup.h"
-#include "defaultpkg/model/Career.h"
 #include "defaultpkg/model/FixedPoint.h"
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/GameLogic.h"
@@ -21,6 +16,7 @@
 #include "defaultpkg/screens/career/RaceEndScenery.h"
 #include "defaultpkg/screens/career/ToolTip.h"
 #include "defaultpkg/screens/menus/MenuBackground.h"
+#include "defaultpkg/world/Level.h"
 
 namespace defaultpkg {
 namespace {
@@ -37,12 +33,6 @@ struct Scene {
     int horizon;  ///< every row is placed from here
 };
 
-int themeOfTrack() {
-    constexpr int LAST_ART = CLevelSettings::THEME_ART_COUNT - 1;
-    const int theme = Database::readDatabase(CTables::TRACKS, Career::track, CTables::TRACK_THEME);
-    return theme == LAST_ART + 1 ? 0 : std::clamp(theme, 0, LAST_ART);
-}
-
 Scene currentScene() {
     const int time = viewElapsedTime();
     const int horizon = 3 * Drawing::ch / 5 - 16 * (Drawing::cw >> 6);
@@ -50,7 +40,7 @@ Scene currentScene() {
         return {true, CLevelSettings::MEDAL_GOLD, 0, time, time >> 4, horizon};
 
     const int medal = GameLogic::s_lastAwardedMedal;
-    return {false, medal, themeOfTrack(), time, (medal + 4) * (time >> 4) / 4, horizon};
+    return {false, medal, Level::themeArt(), time, (medal + 4) * (time >> 4) / 4, horizon};
 }
 
 void paintScenery(const Scene& scene, int spacing, int below, int ahead = 0) {

@@ -9,7 +9,7 @@
 #include "defaultpkg/model/FixedPoint.h"
 #include "defaultpkg/model/Timing.h"
 #include "defaultpkg/screens/ViewTime.h"
-#include "defaultpkg/screens/career/Scatter.h"
+#include "defaultpkg/model/Scatter.h"
 
 namespace defaultpkg {
 namespace {
@@ -17,6 +17,7 @@ namespace {
 using RowStyle = RaceEndScenery::RowStyle;
 
 constexpr int NO_OUTFIT = -1;
+constexpr std::uint32_t SEED = 0x5E7A8B9;
 
 /// Calls `visit(x, y, variant)` for each column of a row that is in sight and not a gap.
 template <typename Visit>
@@ -103,7 +104,7 @@ void RaceEndScenery::paintRaceEndBubbles(const Reference<Graphics>& g, int base,
     constexpr int BUBBLE_COUNT = 12;
 
     const int half = Drawing::cw / 2;
-    ScatterSequence random;
+    ScatterSequence random(SEED);
     for (int bubble = 0; bubble < BUBBLE_COUNT; ++bubble) {
         const int journey = shift + (random.next() >> 5);
         const int pass = journey >> 8;
@@ -121,7 +122,7 @@ void RaceEndScenery::paintRaceEndPapers(const Reference<Graphics>& g, int count,
     const int time = viewElapsedTime() >> 5;
     const int edgeOnParity = (Timing::tickNumber & 2) == 0 ? 1 : 0;
 
-    ScatterSequence random;
+    ScatterSequence random(SEED);
     const auto sway = [&](int radius) {
         return FixedPoint::sin(time + (random.next() >> 3 & FixedPoint::ANGLE_MASK), radius);
     };

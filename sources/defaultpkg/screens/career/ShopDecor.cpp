@@ -10,7 +10,7 @@
 #include "defaultpkg/model/VectorMath.h"
 #include "defaultpkg/screens/ViewTime.h"
 #include "defaultpkg/screens/career/Carousel.h"
-#include "defaultpkg/screens/career/Scatter.h"
+#include "defaultpkg/model/Scatter.h"
 #include "defaultpkg/screens/career/Shop.h"
 
 namespace defaultpkg {

@@ -20,7 +20,6 @@ constexpr int CELL_HEIGHT = 182;
 constexpr int PATTERN_COLUMNS = 10;
 
 constexpr int STRIP_END_WIDTH = 14;
-constexpr int PAINTS_PER_BUBBLE = 7;
 
 int patternOutfit() {
     if (Career::ownsShopItem(CItem::MENU_PATTERN_3)) return COutfits::MENU_PATTERN + 2;
@@ -63,9 +62,9 @@ void MenuBackground::paintMenuBackground() {
     paintMenuBubbles();
 }
 
-void MenuBackground::paintMenuBubbles() {
+void MenuBackground::paintMenuBubbles(int period) {
     BubbleOverlays::paintBubbleOverlays(Drawing::graphics);
-    if (++_bubbleCounter < PAINTS_PER_BUBBLE) return;
+    if (++_bubbleCounter < period) return;
 
     _bubbleCounter = 0;
     BubbleOverlays::releaseBubble();

@@ -8,8 +8,8 @@ public:
     /// Each call also moves the pattern on by a pixel, and now and then releases a bubble.
     static void paintMenuBackground();
 
-    /// Paints the bubbles, and releases another on every seventh call.
-    static void paintMenuBubbles();
+    /// Paints the bubbles, and releases another once in `period` calls.
+    static void paintMenuBubbles(int period = 7);
 
 protected:
     static void initStatics();

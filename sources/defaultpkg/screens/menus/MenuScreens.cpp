@@ -1,3 +1,4 @@
+#include "defaultpkg/screens/RaceView.h"
 #include "defaultpkg/screens/menus/MenuScreens.h"
 
 #include "defaultpkg/constants/CCommands.h"
@@ -82,7 +83,7 @@ void MenuScreens::paintBackground(int background) {
         case CUIBackground::LOADING: return Drawing::useItem(SplashScreens::BACKGROUND_COLOR);
         case CUIBackground::MAIN_MENU:
         case CUIBackground::MENU: return MenuBackground::paintMenuBackground();
-        case CUIBackground::RACE: return;  // PENDING paintViewport
+        case CUIBackground::RACE: return RaceView::paintViewport();
         case CUIBackground::RACE_END: return RaceEnd::paintRaceEndAnimation();
         default: return;
     }

@@ -14,9 +14,11 @@ struct Scatter {
     std::uint32_t mixed;
 };
 
-/// A run of values from 0 to 2^31 - 1, which always starts over at the same place.
+/// A run of values from 0 to 2^31 - 1, the same for the same seed.
 class ScatterSequence {
 public:
+    explicit constexpr ScatterSequence(std::uint32_t seed) : s_randSeed(seed) {}
+
     constexpr int next() {
         return static_cast<int>(((++s_randSeed ^ MULTIPLIER) * MULTIPLIER + 11) & 0x7FFFFFFF);
     }
@@ -24,7 +26,7 @@ public:
 private:
     static constexpr std::uint32_t MULTIPLIER = 0xDEECE66D;
 
-    std::uint32_t s_randSeed = 0x5E7A8B9;
+    std::uint32_t s_randSeed;
 };
 
 }  // namespace defaultpkg
