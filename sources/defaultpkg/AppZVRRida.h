@@ -21,6 +21,7 @@
 #include "defaultpkg/race/TrackItems.h"
 #include "defaultpkg/race/Weapons.h"
 #include "defaultpkg/screens/NewGame.h"
+#include "defaultpkg/screens/RaceView.h"
 #include "defaultpkg/screens/career/Carousel.h"
 #include "defaultpkg/screens/career/MapTiles.h"
 #include "defaultpkg/screens/career/RaceEnd.h"
@@ -45,27 +46,27 @@
 #include "defaultpkg/screens/menus/MessageScreens.h"
 #include "defaultpkg/screens/menus/TextBoxViews.h"
 #include "defaultpkg/screens/menus/Tutorial.h"
-#include "defaultpkg/screens/RaceView.h"
+#include "defaultpkg/world/ChaseCamera.h"
+#include "defaultpkg/world/DynamicObjects.h"
+#include "defaultpkg/world/FinishLine.h"
+#include "defaultpkg/world/HeightField.h"
 #include "defaultpkg/world/Level.h"
 #include "defaultpkg/world/LevelGrid.h"
-#include "defaultpkg/world/HeightField.h"
 #include "defaultpkg/world/MapWindow.h"
-#include "defaultpkg/world/SceneAssets.h"
-#include "defaultpkg/world/TrackGeometry.h"
-#include "defaultpkg/world/Track.h"
-#include "defaultpkg/world/TrackVisibility.h"
-#include "defaultpkg/world/FinishLine.h"
-#include "defaultpkg/world/StaticObjects.h"
-#include "defaultpkg/world/DynamicObjects.h"
-#include "defaultpkg/world/ChaseCamera.h"
 #include "defaultpkg/world/RaceScene.h"
+#include "defaultpkg/world/SceneAssets.h"
+#include "defaultpkg/world/StaticObjects.h"
+#include "defaultpkg/world/Track.h"
+#include "defaultpkg/world/TrackGeometry.h"
+#include "defaultpkg/world/TrackVisibility.h"
 
 namespace defaultpkg {
 
 using GameTopics = Topics<  //
     FrameworkTopics,
     // The 3D world.
-    Level, LevelGrid, HeightField, MapWindow, SceneAssets, TrackGeometry, Track, TrackVisibility, FinishLine, StaticObjects, DynamicObjects, ChaseCamera, RaceScene,
+    Level, LevelGrid, HeightField, MapWindow, SceneAssets, TrackGeometry, Track, TrackVisibility, FinishLine,
+    StaticObjects, DynamicObjects, ChaseCamera, RaceScene,
 
     // The race.
     RaceState, RaceSignals, ObjectPool, EffectPool, CarSetup, CarPhysics, CarDamage, ComputerDrivers,
@@ -76,8 +77,7 @@ using GameTopics = Topics<  //
     Tutorial,
 
     // The race's screens.
-    BubbleOverlays, CarStatus, EffectPainters, Hud, RaceMessages, Radar, TeamIcons,
-    RaceView,
+    BubbleOverlays, CarStatus, EffectPainters, Hud, RaceMessages, Radar, TeamIcons, RaceView,
 
     // The career's screens.
     Carousel, MapTiles, RaceEnd, Shop, ShopScreens, ToolTip, VehicleSelection, WorldMap,

@@ -30,7 +30,9 @@ protected:
         TallyAPI::abortUpload();
     }
 
-    static void setClock(host::Microseconds time) { static_cast<host::ManualClock&>(host::clock()).set(time); }
+    static void setClock(host::Microseconds time) {
+        static_cast<host::ManualClock&>(host::clock()).set(time);
+    }
     static void advance(host::Microseconds time) { setClock(host::clock().now() + time); }
     static std::size_t storedCount() { return TallySession::savedSessions().size(); }
 

@@ -95,7 +95,8 @@ TEST_F(SessionTest, EachKeyHasFilesOfItsOwn) {
     launch();
     terminate();
     TallyAPI::startSession("a");  // FNV-1a: 0xE40C292C
-    EXPECT_THAT(TallySession::sessionsFilePath(), ::testing::EndsWith("/Library/tallyStored-468965076.archive"));
+    EXPECT_THAT(TallySession::sessionsFilePath(),
+                ::testing::EndsWith("/Library/tallyStored-468965076.archive"));
     EXPECT_EQ(storedCount(), 0U);
 }
 
@@ -144,7 +145,9 @@ TEST_F(ReportTest, MatchesBytesWorkedByHand) {
     advance(256 * host::MILLISECOND);
     terminate();
 
-    const auto counted = [](const std::string& text) { return "\0"s + static_cast<char>(text.size()) + text; };
+    const auto counted = [](const std::string& text) {
+        return "\0"s + static_cast<char>(text.size()) + text;
+    };
     const std::string version = counted(host::applicationVersion());
     const std::string start = "\0\0\0\0\0\0\x05\xDC"s;
 

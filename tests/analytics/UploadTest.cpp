@@ -37,7 +37,9 @@ public:
         _server.stop();
     }
 
-    std::string url(const char* path = "/report") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string url(const char* path = "/report") const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
     /// With no status, requests wait until there is one.
     void answerWith(std::optional<int> status) {
@@ -109,7 +111,8 @@ TEST_F(UploadTest, TheNextRunPostsTheStoredSessionsAndOnlySuccessRemovesThem) {
 
 TEST_F(UploadTest, WithoutAnAnswerTheSessionsStay) {
     std::size_t stored = 1;
-    for (const std::string& url : {std::string(REFUSING_URL), _collector.url("/astray"), "no URL"s, "file:///dev/null"s}) {
+    for (const std::string& url :
+         {std::string(REFUSING_URL), _collector.url("/astray"), "no URL"s, "file:///dev/null"s}) {
         TallyAPI::setServerURL(url);
         launch();
         EXPECT_EQ(storedCount(), stored++) << url;

@@ -8,14 +8,17 @@ namespace {
 
 const Palette PALETTE({{"ink", 0x000000}, {"red", 0xFF0000}, {"blue", 0x0000FF}});
 
-Solids bodyOf(const std::string& script) { return readScript(script, PALETTE).groups.at("body"); }
+Solids bodyOf(const std::string& script) {
+    return readScript(script, PALETTE).groups.at("body");
+}
 
 /// Negative if the triangles face inwards.
 double volumeOf(const Mesh& mesh) {
     double volume = 0;
     for (const Strip& strip : mesh) {
         for (std::size_t index = 0; index + 2 < strip.size(); ++index) {
-            const double product = dot(strip[index].position, cross(strip[index + 1].position, strip[index + 2].position));
+            const double product =
+                dot(strip[index].position, cross(strip[index + 1].position, strip[index + 2].position));
             volume += (index % 2 == 0 ? product : -product) / 6;
         }
     }

@@ -42,7 +42,8 @@ TEST(ModelFiles, EachHoldsTheMeshesThatTheGameLooksFor) {
         ASSERT_TRUE(root);
 
         ASSERT_EQ(root->getChildCount(), name.starts_with("vehicle") ? 2 : 1);
-        for (int child = 0; child < root->getChildCount(); ++child) expectDrawable(root->getChild(child)->find(BODY_ID + child));
+        for (int child = 0; child < root->getChildCount(); ++child)
+            expectDrawable(root->getChild(child)->find(BODY_ID + child));
     }
 }
 

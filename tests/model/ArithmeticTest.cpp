@@ -60,7 +60,8 @@ TEST(FixedPoint, TheLowestRandomIntGivesAValidIndex) {
     // Run the generator one step backwards from a state whose output is the lowest int.
     constexpr std::uint64_t MULTIPLIER = 0x5DEECE66D;
     constexpr std::uint64_t INVERSE = 0xDFE05BCB1365;
-    constexpr auto SEED = static_cast<std::int64_t>((((std::uint64_t{1} << 47) - 0xB) * INVERSE) ^ MULTIPLIER);
+    constexpr auto SEED =
+        static_cast<std::int64_t>((((std::uint64_t{1} << 47) - 0xB) * INVERSE) ^ MULTIPLIER);
 
     const rida::testing::TestHost host;
     Clock::__clinit();
@@ -127,7 +128,9 @@ TEST(VectorMath, CirclesTouchAtTheRootOfTheirSquaredRadii) {
 }
 
 TEST(VectorMath, ABlastFadesToItsEdgeAndReachesNothingBeyond) {
-    const auto force = [](int x, int radius) { return VectorMath::calculateExplosionForce(0, 0, x, 0, radius); };
+    const auto force = [](int x, int radius) {
+        return VectorMath::calculateExplosionForce(0, 0, x, 0, radius);
+    };
 
     EXPECT_EQ(force(19.0_fx, 100.0_fx), 1.0_fx);
     EXPECT_EQ(force(50.0_fx, 100.0_fx), 0.390625_fx);

@@ -36,7 +36,8 @@ TEST(SlotList, TakesTheLowestFreeSlotAndKeepsTheOrderOfCreation) {
 
         std::vector<int> forwards, backwards;
         for (int slot = first; slot != -1; slot = records[slot]->next) forwards.push_back(slot);
-        for (int slot = last; slot != -1; slot = records[slot]->prev) backwards.insert(backwards.begin(), slot);
+        for (int slot = last; slot != -1; slot = records[slot]->prev)
+            backwards.insert(backwards.begin(), slot);
         ASSERT_EQ(forwards, expected);
         ASSERT_EQ(backwards, expected);
         ASSERT_EQ(count, std::ssize(expected));

@@ -49,7 +49,9 @@ protected:
     static void addWall(int fromColumn, int fromRow, int toColumn, int toRow);
     static int addCrate(int column, int row, int state = TrackItems::CRATE_PRESENT);
     static int addBarrel(int column, int row);
-    static void setTile(int column, int row, int tile) { Level::s_tiles[column + (row << Level::s_colShift)] = static_cast<char>(tile); }
+    static void setTile(int column, int row, int tile) {
+        Level::s_tiles[column + (row << Level::s_colShift)] = static_cast<char>(tile);
+    }
     static void setEverythingVisible(bool visible);
 
     static void give(Car& holder, int item);

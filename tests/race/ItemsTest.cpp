@@ -70,7 +70,8 @@ TEST_F(Items, ATouchedBarrelSetsOffItsNeighboursOneAfterAnother) {
     };
     start(CLevelSettings::MODE_TIME_ATTACK);
     player().acceleration = 0;
-    for (const auto& [column, row] : {std::pair{20, 22}, {21, 23}, {22, 24}, {24, 24}}) addBarrel(column, row);
+    for (const auto& [column, row] : {std::pair{20, 22}, {21, 23}, {22, 24}, {24, 24}})
+        addBarrel(column, row);
 
     stepRace();
     EXPECT_EQ(player().health, Car::FULL_HEALTH - WeaponTuning(CWeapons::BARREL_BLAST).damage());
@@ -99,7 +100,8 @@ TEST_F(Items, UnseenComputerCarsPassThroughBarrels) {
 TEST_F(Items, ComeBackInTimeButNotBesideACar) {
     const int crate = addCrate(21, 22, TrackItems::CRATE_ABSENT);
     const auto spawnAt = [](int timer) {
-        return GameLogic::updateItemSpawner(1, Level::s_crates, GameLogic::ANY_ABSENT_STATE, TrackItems::CRATE_PRESENT, timer, 3000);
+        return GameLogic::updateItemSpawner(1, Level::s_crates, GameLogic::ANY_ABSENT_STATE,
+                                            TrackItems::CRATE_PRESENT, timer, 3000);
     };
     EffectPool::s_timeDelta = 60;
 

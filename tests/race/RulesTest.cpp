@@ -67,7 +67,8 @@ TEST_F(Rules, ACarFinishesAfterThreeLapsAndStaysFinished) {
         driveLaps(1, 1);
     }
     const int finishTick = car(1).body().age;
-    for (int checkpoint = 0; checkpoint < 300 * CHECKPOINT_COUNT; ++checkpoint) crossCheckpoint(1, checkpoint);
+    for (int checkpoint = 0; checkpoint < 300 * CHECKPOINT_COUNT; ++checkpoint)
+        crossCheckpoint(1, checkpoint);
 
     EXPECT_EQ(car(1).lap, 4);
     EXPECT_EQ(car(1).finishTick, finishTick);
@@ -116,7 +117,12 @@ TEST_F(Rules, ATeamNeedsTheWinnerForAnyMedal) {
         int medal;
     };
     start(CLevelSettings::MODE_TEAM);
-    for (const Case result : {Case{1, 2, GOLD}, {2, 1, SILVER}, {1, 4, BRONZE}, {3, 1, BRONZE}, {2, 3, NO_MEDAL}, {4, 3, NO_MEDAL}}) {
+    for (const Case result : {Case{1, 2, GOLD},
+                              {2, 1, SILVER},
+                              {1, 4, BRONZE},
+                              {3, 1, BRONZE},
+                              {2, 3, NO_MEDAL},
+                              {4, 3, NO_MEDAL}}) {
         RaceState::competitorFinishPosition[0] = result.own;
         RaceState::competitorFinishPosition[1] = result.mate;
         GameLogic::decideRaceMedal(false);
@@ -127,7 +133,8 @@ TEST_F(Rules, ATeamNeedsTheWinnerForAnyMedal) {
 TEST_F(Rules, ATimeAttackMedalNeedsATimeWithinItsLimit) {
     start(CLevelSettings::MODE_TIME_ATTACK);
     for (int medal = GOLD; medal >= BRONZE; --medal) {
-        player().finishTick = trackSetting(CTables::TRACK_LIMIT_GOLD + GOLD - medal) * 1000 / Timing::tickInterval;
+        player().finishTick =
+            trackSetting(CTables::TRACK_LIMIT_GOLD + GOLD - medal) * 1000 / Timing::tickInterval;
         EXPECT_EQ(GameLogic::getTimeAttackMedal(), medal);
         ++player().finishTick;
         EXPECT_EQ(GameLogic::getTimeAttackMedal(), medal - 1);
@@ -240,7 +247,8 @@ TEST_F(Cheating, CodesWorkAsNumbersAndAsTyped) {
 
 TEST_F(Cheating, RaceCodesDecideTheMedal) {
     Cheats::useCheats = true;
-    for (const auto& [code, medal] : {std::pair{50928, GOLD}, {41786, SILVER}, {74158, BRONZE}, {62057, NO_MEDAL}}) {
+    for (const auto& [code, medal] :
+         {std::pair{50928, GOLD}, {41786, SILVER}, {74158, BRONZE}, {62057, NO_MEDAL}}) {
         start(CLevelSettings::MODE_SINGLE);
         enter(code, CViews::GAME);
         EXPECT_EQ(awaitMedal(), medal);

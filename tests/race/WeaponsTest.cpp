@@ -21,11 +21,15 @@ struct Firing : Arena {
     }
 
     static void stepUntilNothingFlies() {
-        for (int tick = 0; tick < 1000 && ObjectPool::s_numPhysicsObjects > RaceState::s_numActiveCars; ++tick) stepObjects();
+        for (int tick = 0; tick < 1000 && ObjectPool::s_numPhysicsObjects > RaceState::s_numActiveCars;
+             ++tick)
+            stepObjects();
         ASSERT_EQ(ObjectPool::s_numPhysicsObjects, RaceState::s_numActiveCars);
     }
 
-    static int healthAfter(int weapon) { return std::max(Car::FULL_HEALTH - WeaponTuning(weapon).damage(), 0); }
+    static int healthAfter(int weapon) {
+        return std::max(Car::FULL_HEALTH - WeaponTuning(weapon).damage(), 0);
+    }
 };
 
 TEST_F(Firing, EachLauncherSendsItsOwnProjectiles) {
@@ -61,13 +65,14 @@ TEST_F(Firing, EachLauncherSendsItsOwnProjectiles) {
         EXPECT_EQ(shots[0]->owner, 0);
         EXPECT_EQ(countEffects(CEffectKinds::MUZZLE_FLAME), isMine ? 0 : 1);
         EXPECT_EQ(player().weaponReloadTicks, WeaponTuning(expected.weapon).reloadTicks());
-        EXPECT_EQ(player().body().vx < 0, WeaponTuning(expected.weapon).recoil() > 0);
+        EXPECT_EQ(player().body().vx<0, WeaponTuning(expected.weapon).recoil()> 0);
         stepUntilNothingFlies();
     }
 }
 
 TEST_F(Firing, ShotsHurtTheCarTheyAreAimedAt) {
-    for (const int weapon : {CWeapons::SINGLE_SHOT, CWeapons::SPREAD_SHOT, CWeapons::TIMED_SHOT, CWeapons::HOMING_MISSILE, CWeapons::HOMING_SALVO}) {
+    for (const int weapon : {CWeapons::SINGLE_SHOT, CWeapons::SPREAD_SHOT, CWeapons::TIMED_SHOT,
+                             CWeapons::HOMING_MISSILE, CWeapons::HOMING_SALVO}) {
         SCOPED_TRACE(weapon);
         start(CLevelSettings::MODE_SINGLE);
         place(1, {220.0_fx, 40.0_fx});

@@ -13,7 +13,8 @@ public:
     ByteWriter& number(std::int64_t value, int width) {
         const std::int64_t limit = std::int64_t{1} << (8 * width);
         if (value >= limit || value < -limit / 2) {
-            throw std::out_of_range(std::to_string(value) + " does not fit " + std::to_string(width) + " bytes");
+            throw std::out_of_range(std::to_string(value) + " does not fit " + std::to_string(width) +
+                                    " bytes");
         }
         for (int byte = width - 1; byte >= 0; --byte) _bytes.push_back(std::uint8_t(value >> (8 * byte)));
         return *this;

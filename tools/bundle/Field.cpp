@@ -13,11 +13,13 @@ struct Field::Node {
     struct List {};
     struct Table {};
 
-    explicit Node(const toml::node& node, std::string_view name = {}) : key(name), start(node.source().begin) {
+    explicit Node(const toml::node& node, std::string_view name = {})
+        : key(name), start(node.source().begin) {
         if (const toml::table* table = node.as_table()) {
             value = Table();
             for (const auto& [memberKey, member] : *table) children.emplace_back(member, memberKey.str());
-            std::ranges::stable_sort(children, [](const Node& a, const Node& b) { return a.start < b.start; });
+            std::ranges::stable_sort(children,
+                                     [](const Node& a, const Node& b) { return a.start < b.start; });
         } else if (const toml::array* array = node.as_array()) {
             value = List();
             for (const toml::node& element : *array) children.emplace_back(element);
@@ -52,7 +54,8 @@ Field Field::read(const Path& file) try {
     root._node = &root._document->root;
     return root;
 } catch (const toml::parse_error& error) {
-    throw SourceError(file, "line " + std::to_string(error.source().begin.line), std::string(error.description()));
+    throw SourceError(file, "line " + std::to_string(error.source().begin.line),
+                      std::string(error.description()));
 }
 
 const Path& Field::file() const {

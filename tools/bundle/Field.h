@@ -44,8 +44,12 @@ public:
 
     // With a value for when the field is left out.
     std::string textOr(const std::string& fallback) const { return exists() ? text() : fallback; }
-    int integerOr(int fallback, int least, int most) const { return exists() ? integer(least, most) : fallback; }
-    double numberOr(double fallback, double least, double most) const { return exists() ? number(least, most) : fallback; }
+    int integerOr(int fallback, int least, int most) const {
+        return exists() ? integer(least, most) : fallback;
+    }
+    double numberOr(double fallback, double least, double most) const {
+        return exists() ? number(least, most) : fallback;
+    }
 
     /// False when left out.
     bool flag() const;

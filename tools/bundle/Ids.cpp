@@ -15,7 +15,8 @@ Ids::Ids(const std::string& holder, const std::string& prefix) : _holder(holder)
         int value = 0;
         char end = 0;
         const bool isConstant =
-            std::sscanf(line.c_str(), " static constexpr int %79[A-Z0-9_] = %i%c", name, &value, &end) == 3 && end == ';';
+            std::sscanf(line.c_str(), " static constexpr int %79[A-Z0-9_] = %i%c", name, &value, &end) == 3 &&
+            end == ';';
         if (isConstant && std::string_view(name).starts_with(prefix)) _values[name + prefix.size()] = value;
     }
 }

@@ -33,13 +33,15 @@ void appendBytes(void* file, void* data, int length) {
 }  // namespace
 
 Picture Picture::fromSvg(const std::string& svg, int width, int height) {
-    const auto surface = owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    const auto surface =
+        owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const auto context = owned(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, double(width), double(height)};
 
     GError* error = nullptr;
-    const auto drawing = owned(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    const auto drawing =
+        owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+              g_object_unref);
     if (!drawing || !rsvg_handle_render_document(drawing.get(), context.get(), &viewport, &error)) {
         throw std::invalid_argument(owned(error, g_error_free)->message);
     }

@@ -30,7 +30,8 @@ void Ghost::step(int steering) {
 
     const int power = _nitroTicks-- > 0 ? NITRO_POWER : 1;
     const int speedRatio = FixedPoint::divide(speed, _car.maxSpeed);
-    const int wanted = FixedPoint::multiply(_car.acceleration, 1.0_fx - FixedPoint::multiply(speedRatio, speedRatio));
+    const int wanted =
+        FixedPoint::multiply(_car.acceleration, 1.0_fx - FixedPoint::multiply(speedRatio, speedRatio));
     _thrust = VectorMath::lerpF(_thrust, wanted * power, 0.125_fx);
     push(_body->headingAngle(), _thrust, _car.maxSpeed * power);
 
@@ -58,7 +59,8 @@ Point Ghost::motion() const {
 }
 
 void Ghost::push(int heading, int strength, int speedLimit) {
-    _body->setVelocity(VectorMath::clampLength(_body->velocity() + Vector::polar(heading, strength), speedLimit));
+    _body->setVelocity(
+        VectorMath::clampLength(_body->velocity() + Vector::polar(heading, strength), speedLimit));
 }
 
 }  // namespace rida::drive

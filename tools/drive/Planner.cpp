@@ -58,7 +58,8 @@ struct Plan {
 
 class Lookout {
 public:
-    Lookout(const Course& course, const Car& car, float place) : _course(course), _here(Point::of(car.body().position())), _place(place) {
+    Lookout(const Course& course, const Car& car, float place)
+        : _course(course), _here(Point::of(car.body().position())), _place(place) {
         noteItems(car);
         noteTraps();
         noteRivals(car);
@@ -77,7 +78,8 @@ public:
             // What lies further off is less certain, and can still be avoided.
             const float certainty = 1 - 0.6f * static_cast<float>(tick) / HORIZON_TICKS;
             const float intrusion = WALL_MARGIN - Course::distanceToWall(ghost.position());
-            cost += certainty * (WALL_COST_PER_UNIT * std::max(intrusion, 0.0f) + encounters(ghost.position(), tick, met));
+            cost += certainty * (WALL_COST_PER_UNIT * std::max(intrusion, 0.0f) +
+                                 encounters(ghost.position(), tick, met));
             if (hasLeftRoad(ghost, intrusion, place)) return place - _place - cost - BUMP_COST;
         }
 
@@ -119,7 +121,8 @@ private:
     }
 
     void note(Vector point, float reach, float cost) {
-        if ((Point::of(point) - _here).length() < SIGHT) _landmarks.push_back({Point::of(point), reach, cost});
+        if ((Point::of(point) - _here).length() < SIGHT)
+            _landmarks.push_back({Point::of(point), reach, cost});
     }
 
     void noteItems(const Car& car) {
@@ -146,7 +149,8 @@ private:
 
             const float place = _course.placeOf(point, _place);
             const Point direction = _course.directionAt(place);
-            const Point motion = Point::of(other->body().velocity().scaled(PhysicsObjects::VELOCITY_NORMALIZATION));
+            const Point motion =
+                Point::of(other->body().velocity().scaled(PhysicsObjects::VELOCITY_NORMALIZATION));
             const float toLeft = (point - _course.pointAt(place)).dot({direction.y, -direction.x});
 
             // The stored velocity has been damped, and is about to be pushed up again.
@@ -211,7 +215,8 @@ bool hasClearShot(const Car& car) {
     constexpr float SAFE_DISTANCE = 85;
     constexpr float RANGE = 300;
 
-    if (!car.isAiming() || !isInSights(car, RaceState::carAt(car.aimedCar()), SAFE_DISTANCE, RANGE)) return false;
+    if (!car.isAiming() || !isInSights(car, RaceState::carAt(car.aimedCar()), SAFE_DISTANCE, RANGE))
+        return false;
     return car.teamMate == -1 || !isInSights(car, RaceState::carAt(car.teamMate), 0, RANGE);
 }
 

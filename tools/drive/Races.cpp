@@ -60,7 +60,9 @@ void keepRaceBusy() {
     for (const Reference<Car>& car : RaceState::activeCars()) {
         car->health = Car::FULL_HEALTH;
         const int turn = car->body().age + car->carIndex * (ROUND_TICKS + 1);
-        if (turn % ROUND_TICKS == 0) Weapons::fireMissile(car->carIndex, WEAPONS[turn / ROUND_TICKS % WEAPONS.size()], car->isAiming());
+        if (turn % ROUND_TICKS == 0)
+            Weapons::fireMissile(car->carIndex, WEAPONS[turn / ROUND_TICKS % WEAPONS.size()],
+                                 car->isAiming());
     }
 }
 

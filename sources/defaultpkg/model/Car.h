@@ -126,7 +126,8 @@ public:
 
     /// To the left, in units of `Entity::heading`.
     void steer(int delta);
-    void autoThrottle(int nitroPower, int throttleFactor, int speedMultiplier, bool steered, bool computerCar);
+    void autoThrottle(int nitroPower, int throttleFactor, int speedMultiplier, bool steered,
+                      bool computerCar);
     void brake(int throttleFactor);
     void drift();
 };

@@ -46,7 +46,8 @@ void applyImpulse(Entity& body, Vector impulse) {
 }
 
 bool isClosingIn(const Entity& mover, Vector previous, const Entity& other) {
-    return VectorMath::normSqr(mover.position() - other.position()) < VectorMath::normSqr(previous - other.position());
+    return VectorMath::normSqr(mover.position() - other.position()) <
+           VectorMath::normSqr(previous - other.position());
 }
 
 void bump(Car& mover, Car& other) {

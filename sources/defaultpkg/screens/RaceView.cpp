@@ -46,21 +46,22 @@ bool isRacing() {
 
 bool isUnderMenu() {
     switch (ViewHandler::_currentView) {
-    case CViews::PAUSE:
-    case CViews::RACE_QUIT_TO_MENU_CONFIRM:
-    case CViews::RACE_RESTART_CONFIRM:
-    case CViews::RACE_FAILED_MENU:
-    case CViews::RACE_QUIT_TO_MAP_CONFIRM: return true;
-    case CViews::HELP_MENU:
-    case CViews::HELP_SELECTED:
-    case CViews::HELP: return MenuScreens::s_pauseFlagMobile;
-    default: return false;
+        case CViews::PAUSE:
+        case CViews::RACE_QUIT_TO_MENU_CONFIRM:
+        case CViews::RACE_RESTART_CONFIRM:
+        case CViews::RACE_FAILED_MENU:
+        case CViews::RACE_QUIT_TO_MAP_CONFIRM: return true;
+        case CViews::HELP_MENU:
+        case CViews::HELP_SELECTED:
+        case CViews::HELP: return MenuScreens::s_pauseFlagMobile;
+        default: return false;
     }
 }
 
 void updateScene() {
     const Entity& player = RaceState::playerCar().body();
-    ChaseCamera::updateView(player.x, player.y, FixedPoint::FULL_TURN - player.headingAngle(), GameLogic::isRaceFinished());
+    ChaseCamera::updateView(player.x, player.y, FixedPoint::FULL_TURN - player.headingAngle(),
+                            GameLogic::isRaceFinished());
 
     TrackVisibility::updateTrackVisibility();
     DynamicObjects::updateDynamicObjectVisibilities(CarDamage::getCarDisplace_y);
@@ -81,16 +82,20 @@ void drawAbove(const Entity& object, int height, int outfit, int frame) {
 }
 
 void drawSprite(const Entity& object) {
-    const int floor = object.isAnyOf(CObjectKinds::TIMED_SHOT, CObjectKinds::BOUNCING_BOMB, CObjectKinds::MINI_TORPEDO) ? 0 : 1;
+    const int floor =
+        object.isAnyOf(CObjectKinds::TIMED_SHOT, CObjectKinds::BOUNCING_BOMB, CObjectKinds::MINI_TORPEDO) ? 0
+                                                                                                          : 1;
     drawAbove(object, floor, COutfits::SHOT_SHADOW, 0);
 
-    const Vector fromEye = object.position() - Vector{ChaseCamera::_eyeGameCoords_x, ChaseCamera::_eyeGameCoords_y};
+    const Vector fromEye =
+        object.position() - Vector{ChaseCamera::_eyeGameCoords_x, ChaseCamera::_eyeGameCoords_y};
     const bool isNear = fromEye.wholeLengthSqr() <= LARGE_SPRITE_RANGE * LARGE_SPRITE_RANGE;
     const int series = isNear ? COutfits::PROJECTILE_ROCKET : COutfits::PROJECTILE_ROCKET_SMALL;
     const int offset = object.kind - CObjectKinds::SINGLE_SHOT;
 
     const int lift = FixedPoint::multiply(std::max(object.z, 0), LIFT_SCALE) >> 16;
-    drawAbove(object, floor + lift + 1, series + offset, spriteFrame(object, Outfits::getOutfitFrameCount(COutfits::PROJECTILE_ROCKET + offset)));
+    drawAbove(object, floor + lift + 1, series + offset,
+              spriteFrame(object, Outfits::getOutfitFrameCount(COutfits::PROJECTILE_ROCKET + offset)));
 }
 
 }  // namespace
@@ -103,7 +108,8 @@ void RaceView::paintView_Game() {
 void RaceView::paintView_GameIntroWait() {
     paintView_Game();
     Hud::paintHud();
-    TextDrawing::drawString(CFonts::MEDIUMSHADOW, Strings::getString(CStrings::TOUCH_TO_START), SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, ANCHOR_CENTER);
+    TextDrawing::drawString(CFonts::MEDIUMSHADOW, Strings::getString(CStrings::TOUCH_TO_START),
+                            SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, ANCHOR_CENTER);
 }
 
 void RaceView::paintViewport() {
@@ -141,7 +147,8 @@ void RaceView::drawSprite3dObjects() {
 
     for (int slot = ObjectPool::s_firstObjectIndex; slot != -1; slot = ObjectPool::objectAt(slot).next) {
         const Entity& object = ObjectPool::objectAt(slot);
-        if (object.kind > CObjectKinds::LAST_VEHICLE && DynamicObjects::_dynamicObjectsVisibility[slot]) drawSprite(object);
+        if (object.kind > CObjectKinds::LAST_VEHICLE && DynamicObjects::_dynamicObjectsVisibility[slot])
+            drawSprite(object);
     }
 }
 

@@ -26,15 +26,18 @@ float slideBlend(const Car& car) {
     if (car.driftLimit == 0) return 0;
 
     const auto toFloat = [](int fixed) { return static_cast<float>(fixed) * FIXED_TO_FLOAT; };
-    const float ratio = toFloat(VectorMath::saturateF(car.speed)) * toFloat(FixedPoint::abs(car.driftAmount)) / toFloat(car.driftLimit);
+    const float ratio = toFloat(VectorMath::saturateF(car.speed)) *
+                        toFloat(FixedPoint::abs(car.driftAmount)) / toFloat(car.driftLimit);
     const float share = std::clamp(ratio, 0.0F, 1.0F);
     return share * share;
 }
 
 /// Follows the faster the wider the gap is, up to `widestGap`. Quirk: the gap is not taken round the circle.
 int followAngle(int current, int wanted, int widestGap) {
-    const int kept = FixedPoint::fraction(224 - std::min(FixedPoint::abs(wanted - current), widestGap) / 2, 256);
-    return VectorMath::roundFixed(VectorMath::interpolateBetweenAnglesF(wanted << 16, current << 16, kept)) & FixedPoint::ANGLE_MASK;
+    const int kept =
+        FixedPoint::fraction(224 - std::min(FixedPoint::abs(wanted - current), widestGap) / 2, 256);
+    return VectorMath::roundFixed(VectorMath::interpolateBetweenAnglesF(wanted << 16, current << 16, kept)) &
+           FixedPoint::ANGLE_MASK;
 }
 
 Vector between(Vector from, Vector to, int share) {
@@ -49,7 +52,8 @@ float smoothed(float previous, float wanted) {
 int toPixels(float coordinate, float w, int scale) {
     constexpr int FAR_OFF = 1 << 20;
     if (w == 0) return FAR_OFF;
-    return std::clamp(java::lang::Math::saturatingInt(coordinate / w * static_cast<float>(scale)), -FAR_OFF, FAR_OFF);
+    return std::clamp(java::lang::Math::saturatingInt(coordinate / w * static_cast<float>(scale)), -FAR_OFF,
+                      FAR_OFF);
 }
 
 }  // namespace
@@ -76,7 +80,8 @@ void ChaseCamera::initCamera() {
         _worldTransform = makeReference<Transform>();
         SceneAssets::_gameWorld->addChild(_camera);
     }
-    _camera->setPerspective(FOV_LANDSCAPE, static_cast<float>(SCREEN_WIDTH) / SCREEN_HEIGHT, NEARCLIP, FARCLIP);
+    _camera->setPerspective(FOV_LANDSCAPE, static_cast<float>(SCREEN_WIDTH) / SCREEN_HEIGHT, NEARCLIP,
+                            FARCLIP);
     SceneAssets::_gameWorld->setActiveCamera(_camera);
 
     _cameraInitialized = true;
@@ -87,9 +92,11 @@ int ChaseCamera::nextViewAngle(int heading, bool isRaceFinished) {
     // A race opens with a look at the car from the front.
     if (_viewAngle == UNSET) return heading + FixedPoint::HALF_TURN;
 
-    if (ViewHandler::_currentView == CViews::GAME_INTRO_WAIT) return (_viewAngle + INTRO_ORBIT) & FixedPoint::ANGLE_MASK;
+    if (ViewHandler::_currentView == CViews::GAME_INTRO_WAIT)
+        return (_viewAngle + INTRO_ORBIT) & FixedPoint::ANGLE_MASK;
     if (ViewHandler::_currentView != CViews::GAME) return _viewAngle;
-    return isRaceFinished ? (_viewAngle + FINISH_ORBIT) & FixedPoint::ANGLE_MASK : followAngle(_viewAngle, heading, 63);
+    return isRaceFinished ? (_viewAngle + FINISH_ORBIT) & FixedPoint::ANGLE_MASK
+                          : followAngle(_viewAngle, heading, 63);
 }
 
 void ChaseCamera::updateView(int x, int y, int heading, bool isRaceFinished) {
@@ -106,8 +113,10 @@ void ChaseCamera::updateView(int x, int y, int heading, bool isRaceFinished) {
     const int lean = isRaceFinished ? 0 : static_cast<int>(slide * 0.5F * 65536);
 
     const Vector position{x, y};
-    const Vector eye = between(position - direction(_viewAngle, distance), position - direction(_veloAngle, distance), lean);
-    const Vector target = between(position + direction(_viewAngle, DISTANCE), position + direction(_veloAngle, DISTANCE), lean);
+    const Vector eye =
+        between(position - direction(_viewAngle, distance), position - direction(_veloAngle, distance), lean);
+    const Vector target =
+        between(position + direction(_viewAngle, DISTANCE), position + direction(_veloAngle, DISTANCE), lean);
 
     const float ground = HeightField::groundAt(position).y;
     const float height = ground + EYE_HEIGHT + (1 - slide);
@@ -141,10 +150,12 @@ void ChaseCamera::calculateFrustum() {
     _projectionTransform.transpose();
 
     // Each plane is where one coordinate reaches w, or -w.
-    for (int index = 0; Plane& plane : _frustum) {
+    for (int index = 0; Plane & plane : _frustum) {
         const int axis = index / 2;
         const float sign = index++ % 2 == 0 ? -1 : 1;
-        const auto element = [&](int column) { return _projectionTransform.at(3, column) + sign * _projectionTransform.at(axis, column); };
+        const auto element = [&](int column) {
+            return _projectionTransform.at(3, column) + sign * _projectionTransform.at(axis, column);
+        };
 
         const WorldVector normal{element(0), element(1), element(2)};
         const float scale = 1 / normal.length();
@@ -154,20 +165,25 @@ void ChaseCamera::calculateFrustum() {
 
 bool ChaseCamera::boxInFrustum(WorldVector centre, WorldVector extent) {
     return std::ranges::all_of(_frustum, [&](const Plane& plane) {
-        const WorldVector furthestIn{std::copysign(extent.x, plane.normal.x), std::copysign(extent.y, plane.normal.y), std::copysign(extent.z, plane.normal.z)};
+        const WorldVector furthestIn{std::copysign(extent.x, plane.normal.x),
+                                     std::copysign(extent.y, plane.normal.y),
+                                     std::copysign(extent.z, plane.normal.z)};
         return plane.distanceTo(centre + furthestIn) > 0;
     });
 }
 
 bool ChaseCamera::sphereInFrustum(WorldVector centre, float radius) {
-    return std::ranges::all_of(_frustum, [&](const Plane& plane) { return plane.distanceTo(centre) > -radius; });
+    return std::ranges::all_of(_frustum,
+                               [&](const Plane& plane) { return plane.distanceTo(centre) > -radius; });
 }
 
 void ChaseCamera::projectGamePointToScreen(int x, int y, int heightOffset) {
-    const WorldVector point = HeightField::groundAt({x, y}) + WorldVector{0, static_cast<float>(heightOffset), 0} - _postEye;
+    const WorldVector point =
+        HeightField::groundAt({x, y}) + WorldVector{0, static_cast<float>(heightOffset), 0} - _postEye;
     const auto coordinate = [&](int row) {
         const Transform& matrix = _projectionTransform;
-        return WorldVector{matrix.at(row, 0), matrix.at(row, 1), matrix.at(row, 2)}.dot(point) + matrix.at(row, 3);
+        return WorldVector{matrix.at(row, 0), matrix.at(row, 1), matrix.at(row, 2)}.dot(point) +
+               matrix.at(row, 3);
     };
 
     // The whole screen rather than half of it, to make up for the wide frustum.

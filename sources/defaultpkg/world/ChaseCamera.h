@@ -30,7 +30,9 @@ public:
     static inline int _pointCenter_x = 0;
     static inline int _pointCenter_y = 0;
 
-    static constexpr Vector direction(int angle, int length) { return {FixedPoint::cos(angle, length), FixedPoint::sin(angle, length)}; }
+    static constexpr Vector direction(int angle, int length) {
+        return {FixedPoint::cos(angle, length), FixedPoint::sin(angle, length)};
+    }
 
     static void initCamera();
 
@@ -44,7 +46,8 @@ public:
     static void lookAt(WorldVector eye, WorldVector target, WorldVector up);
 
     // Centres are relative to the eye.
-    // Quirk: the frustum is about twice too wide, and has no far plane. The sizes of what is tested allow for it.
+    // Quirk: the frustum is about twice too wide, and has no far plane. The sizes of what is tested allow for
+    // it.
     static bool boxInFrustum(WorldVector centre, WorldVector extent);
     static bool sphereInFrustum(WorldVector centre, float radius);
 

@@ -66,12 +66,14 @@ void DynamicObjects::initDynamicObjects3d() {
 void DynamicObjects::initShadow() {
     if (!_shadowMesh) {
         _shadowTexture = SceneAssets::loadAlphaTexture2D("/shadowtexture.png"_s, false, false);
-        const auto appearance = SceneAssets::makeAppearance(_shadowTexture, SceneAssets::_polyModeCullBack, SceneAssets::LAYER_SHADOWS);
+        const auto appearance = SceneAssets::makeAppearance(_shadowTexture, SceneAssets::_polyModeCullBack,
+                                                            SceneAssets::LAYER_SHADOWS);
         appearance->setCompositingMode(SceneAssets::makeTranslucent(false));
 
         const auto corners = arrayOf<short>({-25, -4, -25, 25, -4, -25, 25, -4, 25, -25, -4, 25});
         const auto texCoords = arrayOf<char>({0, 0, 32, 0, 32, 32, 0, 32});
-        _shadowMesh = SceneAssets::makeStrip(corners, 1.0F / 16, texCoords, arrayOf({0, 3, 1, 2}), appearance);
+        _shadowMesh =
+            SceneAssets::makeStrip(corners, 1.0F / 16, texCoords, arrayOf({0, 3, 1, 2}), appearance);
     }
     _shadowMesh->getAppearance(0)->setFog(SceneAssets::_globalFog);
 }
@@ -80,12 +82,15 @@ void DynamicObjects::loadVehicles() {
     if (!_carTexture) {
         _carTexture = SceneAssets::loadTexture2D("/cartexture.png"_s, false, true);
         for (int vehicle = CObjectKinds::FIRST_VEHICLE; vehicle <= CObjectKinds::LAST_VEHICLE; ++vehicle)
-            _dynamicObjectModels.push_back(SceneAssets::load3dCar("/vehicle-0"_s + vehicle + ".m3g", _carTexture));
+            _dynamicObjectModels.push_back(
+                SceneAssets::load3dCar("/vehicle-0"_s + vehicle + ".m3g", _carTexture));
     }
 
     // The driver shares the body's appearance.
     for (const auto& model : _dynamicObjectModels)
-        referenceCast<Mesh>(model->find(SceneAssets::MODEL_BODY_ID))->getAppearance(0)->setFog(SceneAssets::_globalFog);
+        referenceCast<Mesh>(model->find(SceneAssets::MODEL_BODY_ID))
+            ->getAppearance(0)
+            ->setFog(SceneAssets::_globalFog);
 }
 
 void DynamicObjects::cleanDynamicObjects3d() {
@@ -115,7 +120,8 @@ void DynamicObjects::addDynamicObjectToScene(int slot) {
         const auto mesh = referenceCast<Mesh>(model.getChild(child));
         if (mesh && mesh->getSubmeshCount() > 0) group.addChild(SceneAssets::instantiate(*mesh));
     }
-    if (object.kind != CObjectKinds::FINAL_RIVAL_VEHICLE) group.addChild(SceneAssets::instantiate(*_shadowMesh));
+    if (object.kind != CObjectKinds::FINAL_RIVAL_VEHICLE)
+        group.addChild(SceneAssets::instantiate(*_shadowMesh));
 }
 
 void DynamicObjects::removeDynamicObjectFromScene(int slot) {
@@ -124,7 +130,8 @@ void DynamicObjects::removeDynamicObjectFromScene(int slot) {
 }
 
 void DynamicObjects::setDriverRendering(int slot, bool visible) {
-    if (const auto driver = referenceCast<Node>(_dynamicObjects.at(slot)->find(SceneAssets::MODEL_DRIVER_ID))) driver->setRenderingEnable(visible);
+    if (const auto driver = referenceCast<Node>(_dynamicObjects.at(slot)->find(SceneAssets::MODEL_DRIVER_ID)))
+        driver->setRenderingEnable(visible);
 }
 
 void DynamicObjects::updateDynamicObjectVisibilities(int (*shakeOf)(int carIndex)) {
@@ -151,7 +158,8 @@ void DynamicObjects::processVisiblePolygonalModel(int slot, WorldVector place, i
 
     const float lift = carIndex < 0 ? 0 : static_cast<float>(shakeOf(carIndex)) * SHAKE_SCALE;
     const auto heading = static_cast<float>(dampedHeading(carIndex, body.headingAngle(), wasHidden));
-    const WorldVector ground = HeightField::softenedNormalAt(body.position(), LevelGrid::CELL_SIZE / 2, FixedPoint::FULL_TURN - body.headingAngle());
+    const WorldVector ground = HeightField::softenedNormalAt(body.position(), LevelGrid::CELL_SIZE / 2,
+                                                             FixedPoint::FULL_TURN - body.headingAngle());
     const WorldVector normal = smoothedNormal(carIndex, ground, wasHidden);
 
     // A quarter turn about the normal and one back about the vertical leave just the tilt.
@@ -171,7 +179,9 @@ int DynamicObjects::dampedHeading(int carIndex, int heading, bool wasHidden) {
 
     int& damped = _carDampedOri[carIndex];
     if (wasHidden) damped = heading;
-    damped = VectorMath::roundFixed(VectorMath::interpolateBetweenAnglesF(heading << 16, damped << 16, 0.75_fx)) & FixedPoint::ANGLE_MASK;
+    damped =
+        VectorMath::roundFixed(VectorMath::interpolateBetweenAnglesF(heading << 16, damped << 16, 0.75_fx)) &
+        FixedPoint::ANGLE_MASK;
     return damped;
 }
 

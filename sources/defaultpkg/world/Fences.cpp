@@ -67,7 +67,8 @@ int Fences::generateSingleFence(int from, int to, int start) {
     int written = 0;
     for (int post = 0; post < count; ++post) {
         const int share = post * (1.0_fx / count);
-        const Vector cell{VectorMath::lerpF(first.x << 16, last.x << 16, share), VectorMath::lerpF(first.y << 16, last.y << 16, share)};
+        const Vector cell{VectorMath::lerpF(first.x << 16, last.x << 16, share),
+                          VectorMath::lerpF(first.y << 16, last.y << 16, share)};
         if (tryPlaceDecoration(start + written, POST_KIND, cell, POST_CLEARANCE)) ++written;
     }
     return written;
@@ -77,7 +78,9 @@ bool Fences::tryPlaceDecoration(int index, int kind, Vector cell, int clearance)
     const Vector place{normalise(cell.x, Level::s_colCount), normalise(cell.y, Level::s_rowCount)};
     if (place.x < 0 || place.x > 255 || place.y < 0 || place.y > 255) return false;
 
-    const auto isInTheWay = [&](int earlier) { return (unpacked(earlier) - place).isWithinBox(clearance + 1); };
+    const auto isInTheWay = [&](int earlier) {
+        return (unpacked(earlier) - place).isWithinBox(clearance + 1);
+    };
     if (std::ranges::any_of(Level::s_decorations.span(0, index), isInTheWay)) return false;
 
     Level::s_decorations[index] = kind << 16 | place.x << 8 | place.y;

@@ -17,8 +17,8 @@ public:
     /// Answers how many posts it has written from `start` on.
     static int generateSingleFence(int from, int to, int start);
 
-    /// Writes the decoration with this index, in a cell given in 16.16 columns and rows, unless it is off the map
-    /// or an earlier one is within the clearance.
+    /// Writes the decoration with this index, in a cell given in 16.16 columns and rows, unless it is off the
+    /// map or an earlier one is within the clearance.
     static bool tryPlaceDecoration(int index, int kind, Vector cell, int clearance);
 };
 

@@ -37,7 +37,8 @@ public:
         std::vector<int> indices(_positions.size() / 3);
         std::iota(indices.begin(), indices.end(), 0);
         if (isClosed) indices.insert(indices.end(), {0, 1});
-        return SceneAssets::makeStrip(arrayFrom<short>(_positions), 1 / MESH_UNITS, arrayFrom<char>(_texCoords), arrayFrom<int>(indices), appearance);
+        return SceneAssets::makeStrip(arrayFrom<short>(_positions), 1 / MESH_UNITS,
+                                      arrayFrom<char>(_texCoords), arrayFrom<int>(indices), appearance);
     }
 
 private:
@@ -59,7 +60,8 @@ void FinishLine::releaseStatics() {
 Reference<Group> FinishLine::initFinishLine() {
     if (!_finishLineAppearance) {
         _finishLineTexture = SceneAssets::loadAlphaTexture2D("/finish-line.png"_s, false, true);
-        _finishLineAppearance = SceneAssets::makeAppearance(_finishLineTexture, SceneAssets::_polyModeCullNone, SceneAssets::LAYER_FINISH_LINE);
+        _finishLineAppearance = SceneAssets::makeAppearance(
+            _finishLineTexture, SceneAssets::_polyModeCullNone, SceneAssets::LAYER_FINISH_LINE);
         _finishLineAppearance->setCompositingMode(SceneAssets::makeTranslucent(true));
     }
     _finishLineAppearance->setFog(SceneAssets::_globalFog);
@@ -70,7 +72,8 @@ Reference<Group> FinishLine::initFinishLine() {
 
     const int from = Level::s_checkPoints[count - 2];
     const int to = Level::s_checkPoints[count - 1];
-    for (const int cell : {from, to}) group->addChild(createPole(Level::positionOf(cell, false), _finishLineAppearance));
+    for (const int cell : {from, to})
+        group->addChild(createPole(Level::positionOf(cell, false), _finishLineAppearance));
     if (from != to) group->addChild(createFinishLineFlag(from, to, _finishLineAppearance));
     return group;
 }
@@ -96,9 +99,11 @@ Reference<Mesh> FinishLine::createFinishLineFlag(int from, int to, const Referen
     Ribbon banner;
     for (int edge = 0; edge <= segments; ++edge) {
         const int share = edge * (1.0_fx / segments);
-        const Vector point{VectorMath::lerpF(start.x, end.x, share), VectorMath::lerpF(start.y, end.y, share)};
+        const Vector point{VectorMath::lerpF(start.x, end.x, share),
+                           VectorMath::lerpF(start.y, end.y, share)};
         const int ground = VectorMath::lerpF(elevationAt(start) << 16, elevationAt(end) << 16, share) >> 16;
-        const int bottom = TrackGeometry::meshHeight(ground) + BANNER_CLEARANCE - FixedPoint::sin(share >> 8, BANNER_SAG);
+        const int bottom =
+            TrackGeometry::meshHeight(ground) + BANNER_CLEARANCE - FixedPoint::sin(share >> 8, BANNER_SAG);
         banner.addEdge(point, 0, 0, bottom, BANNER_HEIGHT, edge % 2 == 0 ? 16 : 31, 31, 0);
     }
     return banner.makeMesh(appearance, false);

@@ -14,14 +14,16 @@ public:
     static Reference<m3g::Mesh> createPole(Vector point, const Reference<m3g::Appearance>& appearance);
 
     /// Between the centres of two different packed cells.
-    static Reference<m3g::Mesh> createFinishLineFlag(int from, int to, const Reference<m3g::Appearance>& appearance);
+    static Reference<m3g::Mesh> createFinishLineFlag(int from, int to,
+                                                     const Reference<m3g::Appearance>& appearance);
 
 protected:
     static void initStatics() { releaseStatics(); }
     static void releaseStatics();
 
 private:
-    static inline Reference<m3g::Texture2D> _finishLineTexture;  ///< the pole on the left, the banner on the right
+    static inline Reference<m3g::Texture2D>
+        _finishLineTexture;  ///< the pole on the left, the banner on the right
     static inline Reference<m3g::Appearance> _finishLineAppearance;
 };
 

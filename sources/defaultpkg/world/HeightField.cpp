@@ -13,7 +13,8 @@ void HeightField::loadHeightField() {
     const int level = Level::s_currentLevelIndex;
     const auto name = Resources::getResourceFile((level <= 9 ? "heightmap-0"_s : "heightmap-"_s) + level);
     const int cellCount = Level::s_colCount * Level::s_rowCount;
-    if (Resources::loadResourceToResourceBuffer(name) < cellCount) Level::stopOnBroken(name, "it is missing or smaller than the map");
+    if (Resources::loadResourceToResourceBuffer(name) < cellCount)
+        Level::stopOnBroken(name, "it is missing or smaller than the map");
 
     _heightField = arrayFrom<char>(Resources::resourceBuffer.span(0, cellCount));
     for (char& height : _heightField) height &= ~1;
@@ -29,10 +30,12 @@ int HeightField::getTrackElevationInHeightfieldCoords(int x, int y) {
     const int column = LevelGrid::getCol(x);
     const int row = LevelGrid::getRow(y);
     const auto shareOfCell = [](int position) {
-        return VectorMath::saturateF(FixedPoint::divide(position % LevelGrid::CELL_SIZE, LevelGrid::CELL_SIZE));
+        return VectorMath::saturateF(
+            FixedPoint::divide(position % LevelGrid::CELL_SIZE, LevelGrid::CELL_SIZE));
     };
     const auto alongRow = [&](int edge) {
-        return VectorMath::lerpF(heightAt(column, edge) << 16, heightAt(column + 1, edge) << 16, shareOfCell(x));
+        return VectorMath::lerpF(heightAt(column, edge) << 16, heightAt(column + 1, edge) << 16,
+                                 shareOfCell(x));
     };
     return VectorMath::roundFixed(VectorMath::lerpF(alongRow(row), alongRow(row + 1), shareOfCell(y)));
 }

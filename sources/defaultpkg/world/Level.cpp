@@ -24,7 +24,18 @@ namespace {
 
 namespace host = com::halvora::platform::host;
 
-enum Stage { MAP, WALLS, ROUTES, CHECKPOINTS, UNUSED_BLOCK, START_POINTS, THINGS, PAUSE, FIRST_3D, STAGE_COUNT = 13 };
+enum Stage {
+    MAP,
+    WALLS,
+    ROUTES,
+    CHECKPOINTS,
+    UNUSED_BLOCK,
+    START_POINTS,
+    THINGS,
+    PAUSE,
+    FIRST_3D,
+    STAGE_COUNT = 13
+};
 
 // The types of thing. All others are decorations.
 constexpr int CRATE = 1;
@@ -70,15 +81,17 @@ bool Level::loadLevel() {
 /// False for a stage that has to be run again.
 bool Level::runStage(int stage) {
     switch (stage) {
-    case MAP: loadMap(); break;
-    case WALLS: LevelGrid::loadCollisionModel(); break;
-    case ROUTES: ComputerDrivers::loadAiRoutes(); break;
-    case CHECKPOINTS: loadCheckpoints(); break;
-    case UNUSED_BLOCK: readShorts(readByte()); break;
-    case START_POINTS: loadStartPoints(); break;
-    case THINGS: loadThings(); break;
-    case PAUSE: break;
-    default: return stage >= STAGE_COUNT || RaceScene::init3d(stage - FIRST_3D) || !RaceScene::isStepwise(stage - FIRST_3D);
+        case MAP: loadMap(); break;
+        case WALLS: LevelGrid::loadCollisionModel(); break;
+        case ROUTES: ComputerDrivers::loadAiRoutes(); break;
+        case CHECKPOINTS: loadCheckpoints(); break;
+        case UNUSED_BLOCK: readShorts(readByte()); break;
+        case START_POINTS: loadStartPoints(); break;
+        case THINGS: loadThings(); break;
+        case PAUSE: break;
+        default:
+            return stage >= STAGE_COUNT || RaceScene::init3d(stage - FIRST_3D) ||
+                   !RaceScene::isStepwise(stage - FIRST_3D);
     }
     return true;
 }
@@ -86,14 +99,17 @@ bool Level::runStage(int stage) {
 void Level::loadMap() {
     preloadLevel();
     s_currentLevelIndex = Database::readDatabase(CTables::TRACKS, Career::track, CTables::TRACK_LEVEL);
-    s_recordLength = Resources::loadResourceToResourceBuffer(String::fromUtf8(LEVELS_RESOURCE), s_currentLevelIndex, false);
+    s_recordLength = Resources::loadResourceToResourceBuffer(String::fromUtf8(LEVELS_RESOURCE),
+                                                             s_currentLevelIndex, false);
     s_fileOffset = 0;
 
     s_colCount = readByte();
     s_rowCount = readByte();
     s_colShift = getShift(s_colCount);
-    if (s_colCount < LevelGrid::GRID_CELL_COLUMNS || s_colShift < 0) stopOnBrokenLevel("its columns are not a power of two from 8 to 128");
-    if (s_rowCount == 0 || s_rowCount % LevelGrid::GRID_CELL_ROWS != 0) stopOnBrokenLevel("its rows are not a multiple of 5");
+    if (s_colCount < LevelGrid::GRID_CELL_COLUMNS || s_colShift < 0)
+        stopOnBrokenLevel("its columns are not a power of two from 8 to 128");
+    if (s_rowCount == 0 || s_rowCount % LevelGrid::GRID_CELL_ROWS != 0)
+        stopOnBrokenLevel("its rows are not a multiple of 5");
 
     s_levelWidthInWorldCoords = s_colCount * LevelGrid::CELL_SIZE;
     s_levelHeightInWorldCoords = s_rowCount * LevelGrid::CELL_SIZE;
@@ -120,7 +136,8 @@ void Level::loadThings() {
     s_barrels = cellsOfType(things, BARREL);
     s_numCrates = s_crates.length();
     s_numBarrels = s_barrels.length();
-    if (s_numCrates + s_numBarrels > StaticObjects::STATIC_OBJECT_CAPACITY) stopOnBrokenLevel("it has more than 64 crates and barrels");
+    if (s_numCrates + s_numBarrels > StaticObjects::STATIC_OBJECT_CAPACITY)
+        stopOnBrokenLevel("it has more than 64 crates and barrels");
 
     s_numDecorations = static_cast<int>(things.size()) - s_numCrates - s_numBarrels;
     int next = Fences::generateCollisionItems();
@@ -128,7 +145,8 @@ void Level::loadThings() {
         const int type = thing >> 16;
         if (type == CRATE || type == BARREL) continue;
 
-        const Vector cell{LevelGrid::getPackedVertex_x(thing) << 16, LevelGrid::getPackedVertex_y(thing) << 16};
+        const Vector cell{LevelGrid::getPackedVertex_x(thing) << 16, LevelGrid::getPackedVertex_y(thing)
+                                                                         << 16};
         if (Fences::tryPlaceDecoration(next, type - FIRST_DECORATION, cell, DECORATION_CLEARANCE)) ++next;
     }
     LevelGrid::placeThingsToSubdivision();
@@ -188,7 +206,9 @@ Vector Level::positionOf(int packed, bool normalised) {
 int Level::themeArt() {
     // The last theme borrows the art of the first.
     const int theme = Database::readDatabase(CTables::TRACKS, Career::track, CTables::TRACK_THEME);
-    return theme == CLevelSettings::THEME_ART_COUNT ? 0 : std::clamp(theme, 0, CLevelSettings::THEME_ART_COUNT - 1);
+    return theme == CLevelSettings::THEME_ART_COUNT
+               ? 0
+               : std::clamp(theme, 0, CLevelSettings::THEME_ART_COUNT - 1);
 }
 
 void Level::stopOnBroken(const Reference<String>& resource, const char* fault) {

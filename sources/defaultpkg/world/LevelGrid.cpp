@@ -13,14 +13,17 @@ constexpr int MAX_COLLISION_VERTICES = 126;
 
 bool isInGridCell(int item, bool normalised, int gridColumn, int gridRow) {
     const Vector position = Level::positionOf(item, normalised);
-    return LevelGrid::getCollisionModelCol(position.x) == gridColumn && LevelGrid::getCollisionModelRow(position.y) == gridRow;
+    return LevelGrid::getCollisionModelCol(position.x) == gridColumn &&
+           LevelGrid::getCollisionModelRow(position.y) == gridRow;
 }
 
 template <typename Index>
-void listItems(const ArrayReference<Index>& indices, const ArrayReference<int>& items, bool normalised, int gridColumn, int gridRow) {
+void listItems(const ArrayReference<Index>& indices, const ArrayReference<int>& items, bool normalised,
+               int gridColumn, int gridRow) {
     int count = 0;
     for (int item = 0; indices && item < items.length(); ++item) {
-        if (isInGridCell(items[item], normalised, gridColumn, gridRow)) indices[count++] = static_cast<Index>(item);
+        if (isInGridCell(items[item], normalised, gridColumn, gridRow))
+            indices[count++] = static_cast<Index>(item);
     }
 }
 
@@ -35,11 +38,13 @@ void LevelGrid::loadCollisionModel() {
     s_collisionModelColCount = Level::s_colCount / GRID_CELL_COLUMNS;
     s_collisionModelRowCount = Level::s_rowCount / GRID_CELL_ROWS;
     s_collisionModelColShift = Level::getShift(s_collisionModelColCount);
-    s_levelSubdivision = makeArray<Reference<LevelSubdivisionCell>>(s_collisionModelColCount * s_collisionModelRowCount);
+    s_levelSubdivision =
+        makeArray<Reference<LevelSubdivisionCell>>(s_collisionModelColCount * s_collisionModelRowCount);
 
     for (Reference<LevelSubdivisionCell>& cell : s_levelSubdivision) {
         const int count = Level::readByte();
-        if (count % 2 != 0 || count > MAX_COLLISION_VERTICES) Level::stopOnBrokenLevel("a list of its walls has an odd or too large count");
+        if (count % 2 != 0 || count > MAX_COLLISION_VERTICES)
+            Level::stopOnBrokenLevel("a list of its walls has an odd or too large count");
 
         cell = makeReference<LevelSubdivisionCell>();
         cell->initCollision(count);
@@ -51,16 +56,18 @@ void LevelGrid::placeThingsToSubdivision() {
     for (int row = 0; row < s_collisionModelRowCount; ++row) {
         for (int column = 0; column < s_collisionModelColCount; ++column) {
             const auto& cell = s_levelSubdivision[column + (row << s_collisionModelColShift)];
-            cell->initThings(countStuffInCell(Level::s_crates, Level::s_numCrates, column, row, true),
-                             countStuffInCell(Level::s_barrels, Level::s_numBarrels, column, row, true),
-                             countStuffInCell(Level::s_decorations, Level::s_numDecorations, column, row, false));
+            cell->initThings(
+                countStuffInCell(Level::s_crates, Level::s_numCrates, column, row, true),
+                countStuffInCell(Level::s_barrels, Level::s_numBarrels, column, row, true),
+                countStuffInCell(Level::s_decorations, Level::s_numDecorations, column, row, false));
             putStuffToCell(cell, column, row);
             cell->sortDecorations();
         }
     }
 }
 
-int LevelGrid::countStuffInCell(const ArrayReference<int>& items, int count, int gridColumn, int gridRow, bool tilePositions) {
+int LevelGrid::countStuffInCell(const ArrayReference<int>& items, int count, int gridColumn, int gridRow,
+                                bool tilePositions) {
     const auto isInside = [&](int item) { return isInGridCell(item, !tilePositions, gridColumn, gridRow); };
     return count > 0 ? static_cast<int>(std::ranges::count_if(items.span(0, count), isInside)) : 0;
 }
@@ -74,7 +81,9 @@ void LevelGrid::putStuffToCell(const Reference<LevelSubdivisionCell>& cell, int 
 LevelSubdivisionCell* LevelGrid::gridCellOf(int column, int row) {
     const int gridColumn = column / GRID_CELL_COLUMNS;
     const int gridRow = row / GRID_CELL_ROWS;
-    if (column < 0 || row < 0 || gridColumn >= s_collisionModelColCount || gridRow >= s_collisionModelRowCount) return nullptr;
+    if (column < 0 || row < 0 || gridColumn >= s_collisionModelColCount ||
+        gridRow >= s_collisionModelRowCount)
+        return nullptr;
     return s_levelSubdivision[(gridRow << s_collisionModelColShift) + gridColumn].get();
 }
 
@@ -105,7 +114,8 @@ void LevelGrid::setStatic3dObjectVisiblityState(int position, bool visible) {
     if (!cell || !StaticObjects::_staticObjects) return;
 
     for (const int entry : cell->staticObjectEntries.span(0, cell->numStaticObjectEntries)) {
-        if ((entry & 0xFFFF) == (position & 0xFFFF)) return StaticObjects::_staticObjects[entry >> 16]->setRenderingEnable(visible);
+        if ((entry & 0xFFFF) == (position & 0xFFFF))
+            return StaticObjects::_staticObjects[entry >> 16]->setRenderingEnable(visible);
     }
 }
 

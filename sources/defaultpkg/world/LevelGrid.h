@@ -38,7 +38,8 @@ public:
 
     /// Lists every crate, barrel and decoration in the cell of the grid that it stands in.
     static void placeThingsToSubdivision();
-    static int countStuffInCell(const ArrayReference<int>& items, int count, int gridColumn, int gridRow, bool tilePositions);
+    static int countStuffInCell(const ArrayReference<int>& items, int count, int gridColumn, int gridRow,
+                                bool tilePositions);
     static void putStuffToCell(const Reference<LevelSubdivisionCell>& cell, int gridColumn, int gridRow);
 
     static void linkStaticObjectToLevelSubdivisionCell(int index, int position, bool normalised);

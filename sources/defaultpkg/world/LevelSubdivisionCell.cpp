@@ -24,11 +24,14 @@ void LevelSubdivisionCell::initThings(int crates, int barrels, int decorations) 
 }
 
 void LevelSubdivisionCell::sortDecorations() {
-    const auto southing = [this](int entry) { return LevelGrid::getPackedVertex_y(Level::s_decorations[decorationIndices[entry] & 0xFFFF]); };
+    const auto southing = [this](int entry) {
+        return LevelGrid::getPackedVertex_y(Level::s_decorations[decorationIndices[entry] & 0xFFFF]);
+    };
 
     for (int first = 0; first < numDecorations; ++first) {
         for (int other = numDecorations - 1; other > first; --other) {
-            if (southing(first) > southing(other)) std::swap(decorationIndices[first], decorationIndices[other]);
+            if (southing(first) > southing(other))
+                std::swap(decorationIndices[first], decorationIndices[other]);
         }
     }
 }

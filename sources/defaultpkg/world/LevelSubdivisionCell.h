@@ -9,7 +9,8 @@
 namespace defaultpkg {
 
 /// A list that would be empty is null; any other is exactly as long as its count.
-class LevelSubdivisionCell final : public Identified<LevelSubdivisionCell, 0x7000000A>, public ClassState<LevelSubdivisionCell> {
+class LevelSubdivisionCell final : public Identified<LevelSubdivisionCell, 0x7000000A>,
+                                   public ClassState<LevelSubdivisionCell> {
 public:
     static constexpr int MAX_STATIC_OBJECTS = 16;
 

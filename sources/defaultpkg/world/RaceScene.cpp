@@ -25,19 +25,19 @@ bool RaceScene::init3d(int stage) {
     SceneAssets::createSharedState();
 
     switch (stage) {
-    case STAGE_SKY:
-        clean3d();
-        initSky();
-        Track::_trackLoadingPhase = StaticObjects::_staticObjectsLoadingPhase = 0;
-        return false;
-    case STAGE_TRACK: return Track::initTrack3d();
-    case STAGE_VEHICLES: DynamicObjects::initDynamicObjects3d(); return false;
-    case STAGE_PROPS: return StaticObjects::initStaticObjects3d();
-    case STAGE_CAMERA:
-        ChaseCamera::initCamera();
-        _isFirstFrame = true;
-        return false;
-    default: return false;
+        case STAGE_SKY:
+            clean3d();
+            initSky();
+            Track::_trackLoadingPhase = StaticObjects::_staticObjectsLoadingPhase = 0;
+            return false;
+        case STAGE_TRACK: return Track::initTrack3d();
+        case STAGE_VEHICLES: DynamicObjects::initDynamicObjects3d(); return false;
+        case STAGE_PROPS: return StaticObjects::initStaticObjects3d();
+        case STAGE_CAMERA:
+            ChaseCamera::initCamera();
+            _isFirstFrame = true;
+            return false;
+        default: return false;
     }
 }
 

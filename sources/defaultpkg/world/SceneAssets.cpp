@@ -25,7 +25,8 @@ Reference<Texture2D> loadTexture(const Reference<String>& name, int format, bool
 
     const auto texture = makeReference<Texture2D>(makeReference<Image2D>(format, image));
     texture->setWrapping(Texture2D::WRAP_REPEAT, Texture2D::WRAP_REPEAT);
-    texture->setFiltering(Texture2D::FILTER_NEAREST, nearest ? Texture2D::FILTER_NEAREST : Texture2D::FILTER_LINEAR);
+    texture->setFiltering(Texture2D::FILTER_NEAREST,
+                          nearest ? Texture2D::FILTER_NEAREST : Texture2D::FILTER_LINEAR);
     texture->setBlending(modulate ? Texture2D::FUNC_MODULATE : Texture2D::FUNC_REPLACE);
     return texture;
 }
@@ -40,7 +41,8 @@ Reference<Group> loadModel(const Reference<String>& name) {
     return group;
 }
 
-Reference<Mesh> dressMesh(const Reference<String>& name, Group& model, int userId, const Reference<Appearance>& appearance) {
+Reference<Mesh> dressMesh(const Reference<String>& name, Group& model, int userId,
+                          const Reference<Appearance>& appearance) {
     const auto mesh = referenceCast<Mesh>(model.find(userId));
     if (!mesh || mesh->getSubmeshCount() == 0) Level::stopOnBroken(name, "its body or its driver is missing");
 
@@ -79,11 +81,13 @@ Reference<Texture2D> SceneAssets::loadTexture2D(const Reference<String>& name, b
     return loadTexture(name, Image2D::RGB, modulate, nearest);
 }
 
-Reference<Texture2D> SceneAssets::loadAlphaTexture2D(const Reference<String>& name, bool modulate, bool nearest) {
+Reference<Texture2D> SceneAssets::loadAlphaTexture2D(const Reference<String>& name, bool modulate,
+                                                     bool nearest) {
     return loadTexture(name, Image2D::RGBA, modulate, nearest);
 }
 
-Reference<Appearance> SceneAssets::makeAppearance(const Reference<Texture2D>& texture, const Reference<PolygonMode>& mode, Layer layer) {
+Reference<Appearance> SceneAssets::makeAppearance(const Reference<Texture2D>& texture,
+                                                  const Reference<PolygonMode>& mode, Layer layer) {
     const auto appearance = makeReference<Appearance>();
     appearance->setTexture(0, texture);
     appearance->setPolygonMode(mode);
@@ -101,7 +105,8 @@ Reference<CompositingMode> SceneAssets::makeTranslucent(bool depthTest) {
 }
 
 Reference<Mesh> SceneAssets::load3dThing(const Reference<String>& name, const Reference<Texture2D>& texture) {
-    return dressMesh(name, *loadModel(name), MODEL_BODY_ID, makeAppearance(texture, _polyModeCullBack, LAYER_PROPS));
+    return dressMesh(name, *loadModel(name), MODEL_BODY_ID,
+                     makeAppearance(texture, _polyModeCullBack, LAYER_PROPS));
 }
 
 Reference<Group> SceneAssets::load3dCar(const Reference<String>& name, const Reference<Texture2D>& texture) {
@@ -111,7 +116,10 @@ Reference<Group> SceneAssets::load3dCar(const Reference<String>& name, const Ref
     return model;
 }
 
-Reference<Mesh> SceneAssets::makeStrip(const ArrayReference<short>& positions, float scale, const ArrayReference<char>& texCoords, const ArrayReference<int>& indices, const Reference<Appearance>& appearance) {
+Reference<Mesh> SceneAssets::makeStrip(const ArrayReference<short>& positions, float scale,
+                                       const ArrayReference<char>& texCoords,
+                                       const ArrayReference<int>& indices,
+                                       const Reference<Appearance>& appearance) {
     const int count = positions.length() / 3;
     const auto positionArray = makeReference<VertexArray>(count, 3, 2);
     const auto texCoordArray = makeReference<VertexArray>(count, 2, 1);
@@ -122,12 +130,14 @@ Reference<Mesh> SceneAssets::makeStrip(const ArrayReference<short>& positions, f
     vertices->setPositions(positionArray, scale, nullptr);
     vertices->setTexCoords(0, texCoordArray, 1.0F / 32, nullptr);
 
-    const Reference<IndexBuffer> strip = makeReference<TriangleStripArray>(indices, arrayOf({indices.length()}));
+    const Reference<IndexBuffer> strip =
+        makeReference<TriangleStripArray>(indices, arrayOf({indices.length()}));
     return makeReference<Mesh>(vertices, strip, appearance);
 }
 
 Reference<Mesh> SceneAssets::instantiate(const Mesh& model) {
-    const auto mesh = makeReference<Mesh>(model.getVertexBuffer(), model.getIndexBuffer(0), model.getAppearance(0));
+    const auto mesh =
+        makeReference<Mesh>(model.getVertexBuffer(), model.getIndexBuffer(0), model.getAppearance(0));
     mesh->setUserID(model.getUserID());
     return mesh;
 }

@@ -20,7 +20,13 @@ public:
     static constexpr int MODEL_DRIVER_ID = 101;
 
     /// The order of drawing.
-    enum Layer { LAYER_TERRAIN = -1, LAYER_SHADOWS = 0, LAYER_PROPS = 1, LAYER_VEHICLES = 3, LAYER_FINISH_LINE = 4 };
+    enum Layer {
+        LAYER_TERRAIN = -1,
+        LAYER_SHADOWS = 0,
+        LAYER_PROPS = 1,
+        LAYER_VEHICLES = 3,
+        LAYER_FINISH_LINE = 4
+    };
 
     // These live from the first race on.
     static inline Reference<m3g::Graphics3D> _g3d;
@@ -34,20 +40,28 @@ public:
 
     static void createSharedState();
 
-    static Reference<m3g::Texture2D> loadTexture2D(const Reference<String>& name, bool modulate, bool nearest);
-    static Reference<m3g::Texture2D> loadAlphaTexture2D(const Reference<String>& name, bool modulate, bool nearest);
+    static Reference<m3g::Texture2D> loadTexture2D(const Reference<String>& name, bool modulate,
+                                                   bool nearest);
+    static Reference<m3g::Texture2D> loadAlphaTexture2D(const Reference<String>& name, bool modulate,
+                                                        bool nearest);
 
     /// In the current race's fog.
-    static Reference<m3g::Appearance> makeAppearance(const Reference<m3g::Texture2D>& texture, const Reference<m3g::PolygonMode>& mode, Layer layer);
+    static Reference<m3g::Appearance> makeAppearance(const Reference<m3g::Texture2D>& texture,
+                                                     const Reference<m3g::PolygonMode>& mode, Layer layer);
 
     /// Blends by alpha, and leaves the depth buffer as it is.
     static Reference<m3g::CompositingMode> makeTranslucent(bool depthTest);
 
-    static Reference<m3g::Mesh> load3dThing(const Reference<String>& name, const Reference<m3g::Texture2D>& texture);
-    static Reference<m3g::Group> load3dCar(const Reference<String>& name, const Reference<m3g::Texture2D>& texture);
+    static Reference<m3g::Mesh> load3dThing(const Reference<String>& name,
+                                            const Reference<m3g::Texture2D>& texture);
+    static Reference<m3g::Group> load3dCar(const Reference<String>& name,
+                                           const Reference<m3g::Texture2D>& texture);
 
     /// A mesh of one strip. Positions have three components, and texture coordinates two, in 32nds.
-    static Reference<m3g::Mesh> makeStrip(const ArrayReference<short>& positions, float scale, const ArrayReference<char>& texCoords, const ArrayReference<int>& indices, const Reference<m3g::Appearance>& appearance);
+    static Reference<m3g::Mesh> makeStrip(const ArrayReference<short>& positions, float scale,
+                                          const ArrayReference<char>& texCoords,
+                                          const ArrayReference<int>& indices,
+                                          const Reference<m3g::Appearance>& appearance);
 
     /// A new node that shares the model's geometry and appearance.
     static Reference<m3g::Mesh> instantiate(const m3g::Mesh& model);

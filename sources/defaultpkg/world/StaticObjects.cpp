@@ -50,12 +50,12 @@ void StaticObjects::cleanStaticObjects3d() {
 
 bool StaticObjects::initStaticObjects3d() {
     switch (_staticObjectsLoadingPhase) {
-    case TABLES: prepareTables(); break;
-    case MODELS: loadModels(); break;
-    case BARRELS: placeItems(Level::s_barrels, BARREL_MODEL); break;
-    case CRATES: placeItems(Level::s_crates, CRATE_MODEL); break;
-    case DECORATIONS: placeDecorations(); break;
-    default: break;
+        case TABLES: prepareTables(); break;
+        case MODELS: loadModels(); break;
+        case BARRELS: placeItems(Level::s_barrels, BARREL_MODEL); break;
+        case CRATES: placeItems(Level::s_crates, CRATE_MODEL); break;
+        case DECORATIONS: placeDecorations(); break;
+        default: break;
     }
     return ++_staticObjectsLoadingPhase >= PHASE_COUNT;
 }
@@ -74,9 +74,11 @@ void StaticObjects::loadModels() {
     texture->setBlending(Texture2D::FUNC_REPLACE);
     texture->setFiltering(Texture2D::FILTER_NEAREST, Texture2D::FILTER_NEAREST);
 
-    _staticObjectModels = {SceneAssets::load3dThing("/thing-crate.m3g"_s, texture), SceneAssets::load3dThing("/thing-barrel.m3g"_s, texture)};
+    _staticObjectModels = {SceneAssets::load3dThing("/thing-crate.m3g"_s, texture),
+                           SceneAssets::load3dThing("/thing-barrel.m3g"_s, texture)};
     for (int number = 1; number <= MODEL_COUNT - FIRST_THEME_MODEL; ++number)
-        _staticObjectModels.push_back(SceneAssets::load3dThing("/thing-0"_s + Level::themeArt() + number + ".m3g", texture));
+        _staticObjectModels.push_back(
+            SceneAssets::load3dThing("/thing-0"_s + Level::themeArt() + number + ".m3g", texture));
 }
 
 Reference<Mesh> StaticObjects::addStaticObjectToScene(int model) {
@@ -88,13 +90,15 @@ Reference<Mesh> StaticObjects::addStaticObjectToScene(int model) {
 void StaticObjects::placeItems(const ArrayReference<int>& cells, Model model) {
     for (const int cell : cells) {
         const int index = _numStaticObjects++;
-        const WorldVector base = HeightField::groundAt(Level::positionOf(cell, false)) - WorldVector{0, ITEM_DEPTH, 0};
+        const WorldVector base =
+            HeightField::groundAt(Level::positionOf(cell, false)) - WorldVector{0, ITEM_DEPTH, 0};
         const auto mesh = addStaticObjectToScene(model);
         mesh->setTransform(placedAt(base));
 
         _staticObjects[index] = mesh;
         _staticObjectTypes[index] = model;
-        std::ranges::copy(std::array{base.x, base.y, base.z}, _staticObjectBasePos.span(3 * index, 3).begin());
+        std::ranges::copy(std::array{base.x, base.y, base.z},
+                          _staticObjectBasePos.span(3 * index, 3).begin());
 
         LevelGrid::linkStaticObjectToLevelSubdivisionCell(index, cell, false);
         Track::attachStaticObjectToTrackGroup(mesh, cell, false);
@@ -123,12 +127,14 @@ void StaticObjects::placeDecorations() {
 }
 
 WorldVector StaticObjects::getStaticObjectNormal(Vector point) {
-    const WorldVector normal = HeightField::softenedNormalAt(point, LevelGrid::CELL_SIZE, FixedPoint::QUARTER_TURN);
+    const WorldVector normal =
+        HeightField::softenedNormalAt(point, LevelGrid::CELL_SIZE, FixedPoint::QUARTER_TURN);
     return ((normal + WorldVector{0, 1, 0}) * 0.5F).normalised();
 }
 
 void StaticObjects::resetStatic3dObjectVisibilities() {
-    for (int index = 0; index < _numStaticObjects; ++index) _staticObjects[index]->setRenderingEnable(_staticObjectTypes[index] != CRATE_MODEL);
+    for (int index = 0; index < _numStaticObjects; ++index)
+        _staticObjects[index]->setRenderingEnable(_staticObjectTypes[index] != CRATE_MODEL);
 }
 
 }  // namespace defaultpkg

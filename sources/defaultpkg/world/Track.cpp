@@ -30,12 +30,12 @@ void Track::releaseStatics() {
 bool Track::initTrack3d() {
     const int phase = _trackLoadingPhase++;
     switch (phase) {
-    case HILLS: measureGrid(); return false;
-    case VERTICES: initTempVertexPositions(); return false;
-    case GROUPS: initTrackGroups(); return false;
-    case APPEARANCE: initTerrainAppearance(); return false;
-    case MESHES: initTempTrackGeomMesh(); return false;
-    default: break;
+        case HILLS: measureGrid(); return false;
+        case VERTICES: initTempVertexPositions(); return false;
+        case GROUPS: initTrackGroups(); return false;
+        case APPEARANCE: initTerrainAppearance(); return false;
+        case MESHES: initTempTrackGeomMesh(); return false;
+        default: break;
     }
 
     const int row = phase - FIRST_ROW;
@@ -68,8 +68,10 @@ void Track::dropAreas() {
 void Track::initTempVertexPositions() {
     while (std::ssize(_tempTrackGeomVertexBuffer) < areaCount()) {
         const auto& buffer = _tempTrackGeomVertexBuffer.emplace_back(makeReference<VertexBuffer>());
-        buffer->setPositions(makeReference<VertexArray>(Geometry::AREA_VERTICES, 3, 2), 1 / Geometry::MESH_POSITION_VALUE_MULTIPLIER, nullptr);
-        buffer->setTexCoords(0, makeReference<VertexArray>(Geometry::AREA_VERTICES, 2, 1), 1.0F / 128, nullptr);
+        buffer->setPositions(makeReference<VertexArray>(Geometry::AREA_VERTICES, 3, 2),
+                             1 / Geometry::MESH_POSITION_VALUE_MULTIPLIER, nullptr);
+        buffer->setTexCoords(0, makeReference<VertexArray>(Geometry::AREA_VERTICES, 2, 1), 1.0F / 128,
+                             nullptr);
         buffer->setColors(makeReference<VertexArray>(Geometry::AREA_VERTICES, 3, 1));
     }
 }
@@ -84,9 +86,12 @@ void Track::initTrackGroups() {
 
 void Track::initTerrainAppearance() {
     // The quads face down.
-    if (!_terrainAppearance) _terrainAppearance = SceneAssets::makeAppearance(nullptr, SceneAssets::_polyModeCullFront, SceneAssets::LAYER_TERRAIN);
+    if (!_terrainAppearance)
+        _terrainAppearance =
+            SceneAssets::makeAppearance(nullptr, SceneAssets::_polyModeCullFront, SceneAssets::LAYER_TERRAIN);
 
-    _trackTexture = SceneAssets::loadTexture2D("/tracktexture-"_s + (Level::themeArt() + 1) + ".png", true, false);
+    _trackTexture =
+        SceneAssets::loadTexture2D("/tracktexture-"_s + (Level::themeArt() + 1) + ".png", true, false);
     _terrainAppearance->setTexture(0, _trackTexture);
     _terrainAppearance->setFog(SceneAssets::_globalFog);
 }
@@ -95,9 +100,11 @@ void Track::initTempTrackGeomMesh() {
     Geometry::initTempTrackGeomIndexBuffer();
     if (_trackUnit.front()->getChildCount() > 0) return;
 
-    const Reference<IndexBuffer> strip = makeReference<TriangleStripArray>(Geometry::_tempTrackGeomIndexBuffer, arrayOf({Geometry::_tempTrackGeomStripLength}));
+    const Reference<IndexBuffer> strip = makeReference<TriangleStripArray>(
+        Geometry::_tempTrackGeomIndexBuffer, arrayOf({Geometry::_tempTrackGeomStripLength}));
     for (int area = 0; area < areaCount(); ++area)
-        _trackUnit[area]->addChild(makeReference<Mesh>(_tempTrackGeomVertexBuffer[area], strip, _terrainAppearance));
+        _trackUnit[area]->addChild(
+            makeReference<Mesh>(_tempTrackGeomVertexBuffer[area], strip, _terrainAppearance));
 }
 
 void Track::createSubdivisionArea(int areaColumn, int areaRow) {

@@ -24,7 +24,8 @@ public:
     /// Leaves only the ground meshes, hidden, for the next track to reuse. Safe at any time.
     static void cleanTrack3d();
 
-    static void attachStaticObjectToTrackGroup(const Reference<m3g::Mesh>& mesh, int packedPosition, bool fractional);
+    static void attachStaticObjectToTrackGroup(const Reference<m3g::Mesh>& mesh, int packedPosition,
+                                               bool fractional);
 
 protected:
     static void initStatics() { releaseStatics(); }

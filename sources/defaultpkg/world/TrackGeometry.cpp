@@ -32,12 +32,15 @@ struct TileLook {
 
 constexpr int TILE_ENTRIES = 53;
 
-/// Tiles come in tens: four that are turned, then six that are mirrored, of which one shares its neighbour's cell.
+/// Tiles come in tens: four that are turned, then six that are mirrored, of which one shares its neighbour's
+/// cell.
 constexpr std::array<TileLook, TILE_ENTRIES> makeRotations(int turned, int mirrored, int shared) {
     std::array<TileLook, TILE_ENTRIES> looks{};
     for (int entry = 0; entry < TILE_ENTRIES; ++entry) {
         const int place = entry % 10;
-        looks[entry] = {9 * (entry / 10) + (place <= 5 ? place : place - 1), place < 4 ? turned : place == 5 ? shared : mirrored};
+        looks[entry] = {9 * (entry / 10) + (place <= 5 ? place : place - 1), place < 4    ? turned
+                                                                             : place == 5 ? shared
+                                                                                          : mirrored};
     }
     return looks;
 }
@@ -57,7 +60,11 @@ const WorldVector _lightVector = WorldVector{44, 50, 82}.normalised();
 
 /// A column or row of the border, reflected into the map.
 struct Reflection {
-    Reflection(int index, int count) : isFlipped(index < 0 || index >= count), cell(index < 0 ? -index - 1 : isFlipped ? 2 * count - index - 1 : index) {}
+    Reflection(int index, int count)
+        : isFlipped(index < 0 || index >= count),
+          cell(index < 0   ? -index - 1
+               : isFlipped ? 2 * count - index - 1
+                           : index) {}
 
     /// The line of the height field at the near (0) or the far (1) side of the quad.
     int side(int which) const { return cell + (isFlipped ? 1 - which : which); }
@@ -67,7 +74,9 @@ struct Reflection {
 };
 
 WorldVector gridPoint(int column, int row) {
-    return {static_cast<float>(CELL * column), static_cast<float>(TrackGeometry::meshHeight(HeightField::heightAt(column, row))), static_cast<float>(CELL * row)};
+    return {static_cast<float>(CELL * column),
+            static_cast<float>(TrackGeometry::meshHeight(HeightField::heightAt(column, row))),
+            static_cast<float>(CELL * row)};
 }
 
 /// The quad at a column and row that count from the border's corner.
@@ -88,7 +97,8 @@ void calculateQuad(int quad, int meshColumn, int meshRow) {
         position[1] = Geometry::meshHeight(HeightField::heightAt(column, row));
         position[2] = static_cast<short>(CELL * (meshRow + corner.z));
 
-        Geometry::calculateShade(index, Geometry::_tempTrackGeomColor, Geometry::calculateVertexNormal(column, row));
+        Geometry::calculateShade(index, Geometry::_tempTrackGeomColor,
+                                 Geometry::calculateVertexNormal(column, row));
         index += 3;
     }
 }
@@ -128,7 +138,8 @@ void TrackGeometry::initTempTrackGeomIndexBuffer() {
 
 void TrackGeometry::calculateArea(int areaColumn, int areaRow) {
     for (int quad = 0; quad < AREA_COLUMNS * AREA_ROWS; ++quad)
-        calculateQuad(quad, areaColumn * AREA_COLUMNS + quad % AREA_COLUMNS, areaRow * AREA_ROWS + quad / AREA_COLUMNS);
+        calculateQuad(quad, areaColumn * AREA_COLUMNS + quad % AREA_COLUMNS,
+                      areaRow * AREA_ROWS + quad / AREA_COLUMNS);
 }
 
 void TrackGeometry::calculateTexcoords(int tileCode, int index, const ArrayReference<char>& texCoords) {
@@ -145,17 +156,21 @@ void TrackGeometry::calculateTexcoords(int tileCode, int index, const ArrayRefer
         if (flags & MIRROR_Z) source = 3 - source;
 
         const auto [x, z] = CORNERS[(source + turns) % 4];
-        texCoords[index++] = static_cast<char>(cell % ATLAS_COLUMNS * ATLAS_CELL + INSET + x * (ATLAS_CELL - 2 * INSET));
-        texCoords[index++] = static_cast<char>(cell / ATLAS_COLUMNS * ATLAS_CELL + INSET + z * (ATLAS_CELL - 2 * INSET));
+        texCoords[index++] =
+            static_cast<char>(cell % ATLAS_COLUMNS * ATLAS_CELL + INSET + x * (ATLAS_CELL - 2 * INSET));
+        texCoords[index++] =
+            static_cast<char>(cell / ATLAS_COLUMNS * ATLAS_CELL + INSET + z * (ATLAS_CELL - 2 * INSET));
     }
 }
 
 WorldVector TrackGeometry::calculateVertexNormal(int column, int row) {
     const WorldVector centre = gridPoint(column, row);
-    const WorldVector around[] = {gridPoint(column - 1, row), gridPoint(column, row - 1), gridPoint(column + 1, row), gridPoint(column, row + 1)};
+    const WorldVector around[] = {gridPoint(column - 1, row), gridPoint(column, row - 1),
+                                  gridPoint(column + 1, row), gridPoint(column, row + 1)};
 
     WorldVector sum;
-    for (int side = 0; side < 4; ++side) sum = sum + calculateTriangleNormal(around[side], centre, around[(side + 1) % 4]);
+    for (int side = 0; side < 4; ++side)
+        sum = sum + calculateTriangleNormal(around[side], centre, around[(side + 1) % 4]);
     return (sum * 0.25F).normalised();
 }
 
@@ -164,7 +179,8 @@ WorldVector TrackGeometry::calculateTriangleNormal(WorldVector first, WorldVecto
 }
 
 void TrackGeometry::calculateShade(int index, const ArrayReference<char>& colours, WorldVector normal) {
-    const auto weight = static_cast<std::uint32_t>(std::clamp(static_cast<int>(255 * normal.dot(_lightVector)), 0, 255));
+    const auto weight =
+        static_cast<std::uint32_t>(std::clamp(static_cast<int>(255 * normal.dot(_lightVector)), 0, 255));
     const std::uint32_t tint = SHADE_TINTS[Level::themeArt()];
 
     // From white towards the tint, red and blue in one multiplication.

@@ -34,7 +34,9 @@ public:
     static void calculateArea(int areaColumn, int areaRow);
 
     /// For a value of the height field.
-    static short meshHeight(int height) { return static_cast<short>(MESH_POSITION_VALUE_MULTIPLIER * (static_cast<float>(height) / 25.6F)); }
+    static short meshHeight(int height) {
+        return static_cast<short>(MESH_POSITION_VALUE_MULTIPLIER * (static_cast<float>(height) / 25.6F));
+    }
 
     /// Writes u and v for the four corners, clockwise from the north-west.
     static void calculateTexcoords(int tileCode, int index, const ArrayReference<char>& texCoords);

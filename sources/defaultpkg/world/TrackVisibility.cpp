@@ -24,7 +24,8 @@ constexpr int LAST_CENTRE_ROW = 12;
 constexpr WorldVector AREA_EXTENT{4, 1.25F, 5};
 
 bool isAreaInFrustum(int column, int row) {
-    const WorldVector centre{static_cast<float>(2 * column + 1) * AREA_EXTENT.x, 5, static_cast<float>(2 * row + 1) * AREA_EXTENT.z};
+    const WorldVector centre{static_cast<float>(2 * column + 1) * AREA_EXTENT.x, 5,
+                             static_cast<float>(2 * row + 1) * AREA_EXTENT.z};
     return ChaseCamera::boxInFrustum(centre - ChaseCamera::_postEye, AREA_EXTENT);
 }
 
@@ -40,14 +41,18 @@ void TrackVisibility::initTrackVisibility() {
 }
 
 void TrackVisibility::updateTrackVisibility() {
-    const Vector ahead = RaceState::playerCar().body().position() + ChaseCamera::direction(ChaseCamera::_viewAngle, LOOK_AHEAD);
-    const int left = std::clamp(LevelGrid::getCol(ahead.x) / Geometry::AREA_COLUMNS, 0, LAST_CENTRE_COLUMN) + Geometry::BORDER_AREAS - WINDOW_REACH;
-    const int top = std::clamp(LevelGrid::getRow(ahead.y) / Geometry::AREA_ROWS, 0, LAST_CENTRE_ROW) + Geometry::BORDER_AREAS - WINDOW_REACH;
+    const Vector ahead = RaceState::playerCar().body().position() +
+                         ChaseCamera::direction(ChaseCamera::_viewAngle, LOOK_AHEAD);
+    const int left = std::clamp(LevelGrid::getCol(ahead.x) / Geometry::AREA_COLUMNS, 0, LAST_CENTRE_COLUMN) +
+                     Geometry::BORDER_AREAS - WINDOW_REACH;
+    const int top = std::clamp(LevelGrid::getRow(ahead.y) / Geometry::AREA_ROWS, 0, LAST_CENTRE_ROW) +
+                    Geometry::BORDER_AREAS - WINDOW_REACH;
     if (!RaceScene::_isFirstFrame) resetTrackVisibility();
 
     std::size_t visited = 0;
     for (int row = top; row < std::min(top + WINDOW_SIZE, Track::_subdivisionRowCount); ++row) {
-        for (int column = left; column < std::min(left + WINDOW_SIZE, Track::_subdivisionColCount); ++column) {
+        for (int column = left; column < std::min(left + WINDOW_SIZE, Track::_subdivisionColCount);
+             ++column) {
             const int area = row * Track::_subdivisionColCount + column;
             const bool isSeen = isAreaInFrustum(column, row);
 
@@ -66,7 +71,9 @@ void TrackVisibility::resetTrackVisibility() {
 bool TrackVisibility::isVisible(int column, int row) {
     const int areaColumn = column / Geometry::AREA_COLUMNS + Geometry::BORDER_AREAS;
     const int areaRow = row / Geometry::AREA_ROWS + Geometry::BORDER_AREAS;
-    if (areaColumn < 0 || areaColumn >= Track::_subdivisionColCount || !_visibilityFlags.hasIndex(2 * areaRow)) return false;
+    if (areaColumn < 0 || areaColumn >= Track::_subdivisionColCount ||
+        !_visibilityFlags.hasIndex(2 * areaRow))
+        return false;
     return (flagsOf(areaColumn, areaRow) >> areaColumn % 32 & 1) != 0;
 }
 

@@ -18,8 +18,12 @@ struct WorldVector {
     float y = 0;
     float z = 0;
 
-    constexpr WorldVector operator+(WorldVector other) const { return {x + other.x, y + other.y, z + other.z}; }
-    constexpr WorldVector operator-(WorldVector other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr WorldVector operator+(WorldVector other) const {
+        return {x + other.x, y + other.y, z + other.z};
+    }
+    constexpr WorldVector operator-(WorldVector other) const {
+        return {x - other.x, y - other.y, z - other.z};
+    }
     constexpr WorldVector operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
     constexpr bool operator==(const WorldVector&) const = default;
 
@@ -35,7 +39,8 @@ struct WorldVector {
 /// A 16.16 point of the track plane, at a height in the scene.
 constexpr WorldVector toWorld(Vector point, float height) {
     constexpr float UNITS_PER_GAME_UNIT = 0.0625F;
-    return {BORDER_SIZE_IN_3D_COORDS_X + static_cast<float>(point.x) * FIXED_TO_FLOAT * UNITS_PER_GAME_UNIT, height,
+    return {BORDER_SIZE_IN_3D_COORDS_X + static_cast<float>(point.x) * FIXED_TO_FLOAT * UNITS_PER_GAME_UNIT,
+            height,
             BORDER_SIZE_IN_3D_COORDS_Z + static_cast<float>(point.y) * FIXED_TO_FLOAT * UNITS_PER_GAME_UNIT};
 }
 

@@ -29,7 +29,8 @@ constexpr int RED = 0xFF0000, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
 const std::map<std::string, std::string> SOURCES = {
     {"sprites/style.css", ".red { fill: #F00; }\n.blue { fill: #00F; }\n.white { fill: #FFF; }\n"},
     {"sprites/dots.svg", R"(<svg><!-- a > b --><g><rect id="dot" width="2" height="2"/></g></svg>)"},
-    {"sprites/pairs.svg", R"(<svg><g id="pair"><use href="#dot"/><use href="#dot" class="blue" x="2"/></g></svg>)"},
+    {"sprites/pairs.svg",
+     R"(<svg><g id="pair"><use href="#dot"/><use href="#dot" class="blue" x="2"/></g></svg>)"},
     {"sprites/all.toml", R"toml(
         [SPARK]
         size = [8, 8]
@@ -51,7 +52,8 @@ const std::map<std::string, std::string> SOURCES = {
 class PicturesTest : public PaintingTest {
 protected:
     /// The small sprites above and the real fonts, with one text of one file replaced.
-    void writeSources(const std::string& file = {}, const std::string& from = {}, const std::string& to = {}) {
+    void writeSources(const std::string& file = {}, const std::string& from = {},
+                      const std::string& to = {}) {
         auto sources = SOURCES;
         sources["fonts/fonts.toml"] = bundle::readSource(RIDA_CONTENT_DIR "/fonts/fonts.toml");
         if (!file.empty()) sources.at(file).replace(sources.at(file).find(from), from.size(), to);
@@ -67,7 +69,8 @@ protected:
     }
 
     void installOutfits(const pictures::Outfits& outfits) {
-        for (const auto& [name, bytes] : pictures::writeOutfits(outfits, COutfits::COUNT)) addResource(name, bytes);
+        for (const auto& [name, bytes] : pictures::writeOutfits(outfits, COutfits::COUNT))
+            addResource(name, bytes);
         Outfits::_initOutfitSupport();
     }
 
@@ -106,8 +109,9 @@ TEST_F(PicturesTest, FramesAreLayeredPlacedSteppedAndTimed) {
     const struct {
         int time, x, y, color;
     } pixels[] = {
-        {0, 106, 112, RED}, {0, 105, 112, WHITE}, {0, 106, 111, WHITE}, {4, 108, 112, BLUE}, {5, 106, 112, WHITE},
-        {5, 106, 116, RED}, {10, 106, 112, BLUE}, {10, 108, 112, RED},  {20, 106, 112, RED},
+        {0, 106, 112, RED},   {0, 105, 112, WHITE}, {0, 106, 111, WHITE},
+        {4, 108, 112, BLUE},  {5, 106, 112, WHITE}, {5, 106, 116, RED},
+        {10, 106, 112, BLUE}, {10, 108, 112, RED},  {20, 106, 112, RED},
     };
     for (const auto& [time, x, y, color] : pixels) {
         EXPECT_EQ(drawnAt(COutfits::SPARK, time, x, y), color) << "time " << time << " at " << x << ", " << y;
@@ -124,7 +128,8 @@ TEST_F(PicturesTest, TheGameRecoloursATintedSpriteAndKeepsItsClearPixels) {
 
 TEST_F(PicturesTest, APictureOfTooManyColoursCannotBeTinted) {
     bundle::Picture picture(257, 1);
-    for (int x = 0; x < picture.width; ++x) picture.at(x, 0) = {std::uint8_t(x), std::uint8_t(x >> 8), 0, 255};
+    for (int x = 0; x < picture.width; ++x)
+        picture.at(x, 0) = {std::uint8_t(x), std::uint8_t(x >> 8), 0, 255};
 
     EXPECT_THROW(pictures::tintedSource(picture, {{255, 0, 0}}), std::invalid_argument);
 }
@@ -136,7 +141,8 @@ TEST_F(PicturesTest, TheGameMeasuresEveryCharacterAsTheCompilerDoes) {
     for (const auto& [font, metrics] : fonts.metrics) {
         EXPECT_EQ(TextMetrics::getFontHeight(font), metrics.height);
         for (const auto& [character, advance] : metrics.advances) {
-            EXPECT_EQ(TextMetrics::charWidth(font, character) + TextMetrics::charSpacing(font, character), advance);
+            EXPECT_EQ(TextMetrics::charWidth(font, character) + TextMetrics::charSpacing(font, character),
+                      advance);
         }
     }
 }
@@ -187,7 +193,8 @@ TEST_F(PicturesTest, AMistakeIsRefusedWithItsFileAndEntry) {
 
     for (const auto& [file, from, to, entry, complaint] : mistakes) {
         writeSources(file, from, to);
-        EXPECT_THAT(compile, ThrowsMessage<bundle::SourceError>(AllOf(HasSubstr(file), HasSubstr(entry), HasSubstr(complaint))));
+        EXPECT_THAT(compile, ThrowsMessage<bundle::SourceError>(
+                                 AllOf(HasSubstr(file), HasSubstr(entry), HasSubstr(complaint))));
     }
 
     writeSources();

@@ -15,7 +15,14 @@ namespace {
 constexpr std::array<std::uint8_t, 12> FILE_IDENTIFIER = {0xAB, 0x4A, 0x53, 0x52, 0x31, 0x38,
                                                           0x34, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
 
-enum ObjectType { HEADER = 0, GROUP = 9, TRIANGLE_STRIP_ARRAY = 11, MESH = 14, VERTEX_ARRAY = 20, VERTEX_BUFFER = 21 };
+enum ObjectType {
+    HEADER = 0,
+    GROUP = 9,
+    TRIANGLE_STRIP_ARRAY = 11,
+    MESH = 14,
+    VERTEX_ARRAY = 20,
+    VERTEX_BUFFER = 21
+};
 
 constexpr int ROOT_ID = 99;
 constexpr int FIRST_MESH_ID = 100;
@@ -40,7 +47,9 @@ struct Fields {
         bytes.insert(bytes.end(), more.bytes.begin(), more.bytes.end());
         return *this;
     }
-    Fields& record(ObjectType type, const Fields& data) { return u8(type).u32(data.bytes.size()).append(data); }
+    Fields& record(ObjectType type, const Fields& data) {
+        return u8(type).u32(data.bytes.size()).append(data);
+    }
 };
 
 /// The objects of a file, each of which may refer to the earlier ones.
@@ -88,8 +97,9 @@ PackedMesh packed(const Mesh& mesh) {
         for (const Vertex& vertex : strip) {
             const Vector steps = (vertex.position - result.centre) * (1 / result.step);
             const Palette::TexturePoint texel = Palette::locate(vertex.colour, vertex.shade);
-            const PackedVertex bytes = {int(std::lround(steps.x)), int(std::lround(steps.y)), int(std::lround(steps.z)),
-                                        texel.u - TEXTURE_CENTRE, texel.v - TEXTURE_CENTRE};
+            const PackedVertex bytes = {int(std::lround(steps.x)), int(std::lround(steps.y)),
+                                        int(std::lround(steps.z)), texel.u - TEXTURE_CENTRE,
+                                        texel.v - TEXTURE_CENTRE};
 
             const auto [entry, isNew] = known.emplace(bytes, result.vertices.size());
             if (isNew) result.vertices.push_back(bytes);
@@ -100,10 +110,14 @@ PackedMesh packed(const Mesh& mesh) {
 }
 
 /// With no animation tracks and no user parameters.
-Fields object(int userId = 0) { return Fields().u32(userId).u32(0).u32(0); }
+Fields object(int userId = 0) {
+    return Fields().u32(userId).u32(0).u32(0);
+}
 
 /// With no transform and no alignment; drawn, pickable, opaque and in every scope.
-Fields node(int userId) { return object(userId).u8(false).u8(false).u8(true).u8(true).u8(255).u32(~0u).u8(false); }
+Fields node(int userId) {
+    return object(userId).u8(false).u8(false).u8(true).u8(true).u8(255).u32(~0u).u8(false);
+}
 
 Fields vertexArray(const PackedMesh& mesh, int firstComponent, int components) {
     constexpr int COMPONENT_SIZE = 1;
@@ -111,7 +125,8 @@ Fields vertexArray(const PackedMesh& mesh, int firstComponent, int components) {
 
     Fields fields = object().u8(COMPONENT_SIZE).u8(components).u8(PLAIN_VALUES).u16(mesh.vertices.size());
     for (const PackedVertex& vertex : mesh.vertices) {
-        for (int component = 0; component < components; ++component) fields.u8(vertex[firstComponent + component]);
+        for (int component = 0; component < components; ++component)
+            fields.u8(vertex[firstComponent + component]);
     }
     return fields;
 }

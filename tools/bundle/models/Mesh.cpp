@@ -22,12 +22,14 @@ public:
     Vector point(int ring, int side) const { return _rings[ring][(side + sides()) % sides()]; }
 
     Vector faceNormal(int band, int side) const {
-        return unit(cross(point(band + 1, side + 1) - point(band, side), point(band + 1, side) - point(band, side + 1)));
+        return unit(cross(point(band + 1, side + 1) - point(band, side),
+                          point(band + 1, side) - point(band, side + 1)));
     }
 
     /// The normal at a point of one of the band's two rings, blended with the band beyond that ring.
     Vector normal(int band, int ring, int side, double crease) const {
-        if (isPole(ring) && dot(poleNormal(band), edgeNormal(band, side)) > crease + 0.3) return poleNormal(band);
+        if (isPole(ring) && dot(poleNormal(band), edgeNormal(band, side)) > crease + 0.3)
+            return poleNormal(band);
 
         const Vector own = edgeNormal(band, side);
         const int beyond = ring == band ? band - 1 : band + 1;
@@ -43,7 +45,9 @@ private:
         return dot(span, span) < 1e-12;
     }
 
-    Vector edgeNormal(int band, int side) const { return unit(faceNormal(band, side - 1) + faceNormal(band, side)); }
+    Vector edgeNormal(int band, int side) const {
+        return unit(faceNormal(band, side - 1) + faceNormal(band, side));
+    }
 
     Vector poleNormal(int band) const {
         Vector sum;
@@ -65,7 +69,8 @@ Strip stripOf(const Skin& skin, const Finish& finish, int band, int first, int l
     Strip strip;
     for (int side = first; side <= last; ++side) {
         for (const int ring : {band + 1, band}) {
-            const Vector normal = finish.flat ? skin.faceNormal(band, first) : skin.normal(band, ring, side, CREASE);
+            const Vector normal =
+                finish.flat ? skin.faceNormal(band, first) : skin.normal(band, ring, side, CREASE);
             strip.push_back({skin.point(ring, side), colour, shadeOf(normal, finish)});
         }
     }
@@ -93,7 +98,8 @@ void addOutline(Mesh& mesh, const Solid& solid, double width) {
         for (int side = 0; side <= skin.sides(); ++side) {
             for (const int ring : {band, band + 1}) {
                 const Vector outward = skin.normal(band, ring, side, NO_CREASE);
-                strip.push_back({skin.point(ring, side) + outward * width, Palette::INK, Palette::PURE_SHADE});
+                strip.push_back(
+                    {skin.point(ring, side) + outward * width, Palette::INK, Palette::PURE_SHADE});
             }
         }
     }

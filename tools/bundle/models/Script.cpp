@@ -57,7 +57,8 @@ public:
 
     int count(int least) {
         const double value = number();
-        if (!(value >= least && value <= MOST_SIDES)) fail("a count must be " + std::to_string(least) + " to 32");
+        if (!(value >= least && value <= MOST_SIDES))
+            fail("a count must be " + std::to_string(least) + " to 32");
         return int(value);
     }
 
@@ -91,7 +92,8 @@ private:
 Solid readLathe(Line& line, int sides) {
     const std::vector<double> values = line.numbers(2, 2);
     std::vector<ProfilePoint> profile;
-    for (std::size_t index = 0; index < values.size(); index += 2) profile.push_back({values[index], values[index + 1]});
+    for (std::size_t index = 0; index < values.size(); index += 2)
+        profile.push_back({values[index], values[index + 1]});
     return lathe(profile, sides);
 }
 
@@ -139,7 +141,8 @@ Solids modified(Solids solids, Line& line) {
         addCopies(result, solids, Placement::scaled({1, 1, -1}));
     } else if (modifier == "around") {
         const int copies = line.count(2);
-        for (int copy = 0; copy < copies; ++copy) addCopies(result, solids, Placement::turned({0, 360.0 * copy / copies, 0}));
+        for (int copy = 0; copy < copies; ++copy)
+            addCopies(result, solids, Placement::turned({0, 360.0 * copy / copies, 0}));
     } else {
         line.fail("unknown word \"" + modifier + "\"");
     }
@@ -190,7 +193,8 @@ private:
 
         std::istringstream names(line.word());
         Solid solid = SHAPES.at(shape)(line, line.takeSides());
-        for (std::string name; std::getline(names, name, '/');) solid.finish.colours.push_back(colourOf(name, line));
+        for (std::string name; std::getline(names, name, '/');)
+            solid.finish.colours.push_back(colourOf(name, line));
         return solid;
     }
 
@@ -214,7 +218,8 @@ private:
 }  // namespace
 
 bool needsPaint(const Solids& solids) {
-    return std::ranges::any_of(solids, [](const Solid& solid) { return std::ranges::count(solid.finish.colours, PAINT) > 0; });
+    return std::ranges::any_of(
+        solids, [](const Solid& solid) { return std::ranges::count(solid.finish.colours, PAINT) > 0; });
 }
 
 Model readScript(const std::string& text, const Palette& palette, const Groups& shared) {

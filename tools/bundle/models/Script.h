@@ -23,7 +23,8 @@ struct Model {
 };
 
 struct ScriptError : std::runtime_error {
-    ScriptError(int lineNumber, const std::string& complaint) : std::runtime_error(complaint), line(lineNumber) {}
+    ScriptError(int lineNumber, const std::string& complaint)
+        : std::runtime_error(complaint), line(lineNumber) {}
 
     int line;
 };

@@ -59,9 +59,13 @@ Solid ball(int sides) {
     return lathe(profile, sides);
 }
 
-Solid cylinder(int sides) { return lathe({{0, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {0, 0.5}}, sides); }
+Solid cylinder(int sides) {
+    return lathe({{0, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {0, 0.5}}, sides);
+}
 
-Solid cone(int sides) { return lathe({{0, -0.5}, {0.5, -0.5}, {0, 0.5}}, sides); }
+Solid cone(int sides) {
+    return lathe({{0, -0.5}, {0.5, -0.5}, {0, 0.5}}, sides);
+}
 
 Solid box() {
     Solid solid = cylinder(4).placed(Placement::scaled({std::numbers::sqrt2, 1, std::numbers::sqrt2}));
@@ -70,7 +74,9 @@ Solid box() {
 }
 
 Solid cushion() {
-    const auto squared = [](double value) { return std::copysign(std::sqrt(std::abs(2 * value)) / 2, value); };
+    const auto squared = [](double value) {
+        return std::copysign(std::sqrt(std::abs(2 * value)) / 2, value);
+    };
 
     Solid solid = lathe({{0, -0.5}, {0.2, -0.46}, {0.46, -0.2}, {0.46, 0.2}, {0.2, 0.46}, {0, 0.5}}, 12);
     for (Ring& ring : solid.rings) {

@@ -16,7 +16,9 @@ struct Vector {
     Vector operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
 };
 
-inline double dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double dot(Vector a, Vector b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 inline Vector cross(Vector a, Vector b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -28,7 +30,9 @@ inline Vector unit(Vector vector) {
     return length > 1e-12 ? vector * (1 / length) : Vector{};
 }
 
-inline double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+inline double radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
 
 /// An affine map, given by where it takes the three axes and the origin.
 struct Placement {
@@ -42,8 +46,10 @@ struct Placement {
 
     /// Anticlockwise about x, then about y, then about z.
     static Placement turned(Vector degrees) {
-        const Vector sine{std::sin(radians(degrees.x)), std::sin(radians(degrees.y)), std::sin(radians(degrees.z))};
-        const Vector cosine{std::cos(radians(degrees.x)), std::cos(radians(degrees.y)), std::cos(radians(degrees.z))};
+        const Vector sine{std::sin(radians(degrees.x)), std::sin(radians(degrees.y)),
+                          std::sin(radians(degrees.z))};
+        const Vector cosine{std::cos(radians(degrees.x)), std::cos(radians(degrees.y)),
+                            std::cos(radians(degrees.z))};
 
         return Placement{{1, 0, 0}, {0, cosine.x, sine.x}, {0, -sine.x, cosine.x}}
             .then({{cosine.y, 0, -sine.y}, {0, 1, 0}, {sine.y, 0, cosine.y}})

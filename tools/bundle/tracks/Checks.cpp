@@ -29,13 +29,15 @@ void require(bool holds, const char* complaint, Point place) {
 void checkStart(const Road& road) {
     for (double distance = -GRID_LENGTH; distance <= 1; ++distance) {
         const Station& station = road.at(distance);
-        require(station.forward.x > 0.999, "the start grid needs a straight that runs to the right", station.centre);
+        require(station.forward.x > 0.999, "the start grid needs a straight that runs to the right",
+                station.centre);
     }
 }
 
 void checkStation(const Road& road, const Station& station) {
     const Point centre = station.centre;
-    const double toBorder = std::min({centre.x, centre.y, MAP_COLUMNS - 1 - centre.x, MAP_ROWS - 1 - centre.y});
+    const double toBorder =
+        std::min({centre.x, centre.y, MAP_COLUMNS - 1 - centre.x, MAP_ROWS - 1 - centre.y});
     require(toBorder - station.halfWidth >= BORDER_MARGIN, "the road is too near the map's border", centre);
 
     const double climb = road.at(station.distance + 1).height - station.height;
@@ -53,7 +55,8 @@ void checkWalls(const Level& level) {
     for (const Wall& wall : level.walls) {
         for (std::size_t index = 0; index < wall.size(); ++index) {
             const Segment& segment = wall[index];
-            require(segment.to == wall[(index + 1) % wall.size()].from, "a wall is open", segment.to.centre());
+            require(segment.to == wall[(index + 1) % wall.size()].from, "a wall is open",
+                    segment.to.centre());
 
             for (const Segment& other : earlier) {
                 const bool areNeighbours = other.to == segment.from || other.from == segment.to;

@@ -73,7 +73,8 @@ Wall traceWall(const Road& road, int side) {
 
     costs[0] = 0;
     for (std::size_t to = 1; to < posts.size(); ++to) {
-        for (std::size_t from = to; from-- > 0 && posts[to].distance - posts[from].distance <= LONGEST_WALL;) {
+        for (std::size_t from = to;
+             from-- > 0 && posts[to].distance - posts[from].distance <= LONGEST_WALL;) {
             const double cost = costs[from] + costOf(road, posts[from].tile, posts[to].tile);
             if (cost < costs[to]) {
                 costs[to] = cost;
@@ -103,7 +104,9 @@ std::vector<Tile> planRoute(const Road& road, int side) {
 
 }  // namespace
 
-std::array<Wall, 2> traceWalls(const Road& road) { return {traceWall(road, LEFT), traceWall(road, RIGHT)}; }
+std::array<Wall, 2> traceWalls(const Road& road) {
+    return {traceWall(road, LEFT), traceWall(road, RIGHT)};
+}
 
 std::array<std::vector<Tile>, 2> planRoutes(const Road& road) {
     return {planRoute(road, LEFT), planRoute(road, RIGHT)};

@@ -42,7 +42,8 @@ Border borderOf(const Shape& shape, Tile tile) {
         if ((first < 0) == (second < 0)) continue;
 
         const int sixths = crossingBetween(first, second);
-        (first < 0 ? border.fromX : border.toX) = start.column * Border::SIDE + (end.column - start.column) * sixths;
+        (first < 0 ? border.fromX : border.toX) =
+            start.column * Border::SIDE + (end.column - start.column) * sixths;
         (first < 0 ? border.fromY : border.toY) = start.row * Border::SIDE + (end.row - start.row) * sixths;
     }
     return border;
@@ -112,7 +113,9 @@ int quarterTurnsOf(Point direction) {
 /// Arrows stand at the end of every long straight that runs along an axis.
 void paintArrows(Tiles& tiles, const Road& road) {
     for (const Station& station : road.stations()) {
-        const auto turnsAt = [&](double ahead) { return quarterTurnsOf(road.at(station.distance + ahead).forward); };
+        const auto turnsAt = [&](double ahead) {
+            return quarterTurnsOf(road.at(station.distance + ahead).forward);
+        };
         const int turns = turnsAt(0);
         const bool isOnStraight = turns >= 0 && turnsAt(-2) == turns && turnsAt(ARROW_LEAD - 2) == turns;
 
@@ -137,7 +140,8 @@ void paintHazard(Tiles& tiles, const Hazard& hazard, const Road& road) {
 
     if (hazard.surface == Surface::ROUGH) {
         paintPatches(tiles, ROUGH, ROAD, [&](Point corner) {
-            return std::ranges::any_of(spine, [&](Point point) { return length(point - corner) < ROUGH_RADIUS; });
+            return std::ranges::any_of(spine,
+                                       [&](Point point) { return length(point - corner) < ROUGH_RADIUS; });
         });
         return;
     }
@@ -149,7 +153,8 @@ void paintHazard(Tiles& tiles, const Hazard& hazard, const Road& road) {
 }
 
 void paintSurroundings(Tiles& tiles, int seed) {
-    for (const auto& [swatch, layer] : {std::pair{MEADOW, Noise::MEADOWS}, std::pair{SHELF, Noise::SHELVES}}) {
+    for (const auto& [swatch, layer] :
+         {std::pair{MEADOW, Noise::MEADOWS}, std::pair{SHELF, Noise::SHELVES}}) {
         const Noise noise(seed, layer);
         paintPatches(tiles, swatch, GROUND,
                      [&](Point corner) { return noise.swell(corner, PATCH_SIZE) > PATCH_THRESHOLD; });
@@ -158,8 +163,9 @@ void paintSurroundings(Tiles& tiles, int seed) {
 
 /// Turns plain tiles at random and strews some with shells and stones, so that no pattern shows.
 void varyPlainTiles(Tiles& tiles, int seed) {
-    static constexpr std::array GROUND_MIX = {GROUND,  GROUND,  GROUND,  GROUND,  GROUND,  GROUND,  GROUND,
-                                              DECOR_1, DECOR_1, DECOR_1, DECOR_2, DECOR_2, DECOR_3, DECOR_4, DECOR_5};
+    static constexpr std::array GROUND_MIX = {GROUND,  GROUND,  GROUND,  GROUND,  GROUND,
+                                              GROUND,  GROUND,  DECOR_1, DECOR_1, DECOR_1,
+                                              DECOR_2, DECOR_2, DECOR_3, DECOR_4, DECOR_5};
 
     for (const Tile tile : allTiles()) {
         const int turns = int(Noise(seed, Noise::GROUND_TURN).at(tile) * 4);

@@ -20,12 +20,22 @@ struct Point {
     Point operator*(double factor) const { return {x * factor, y * factor}; }
 };
 
-inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+inline double dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
 /// Positive when `b` points to the right of `a`.
-inline double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-inline double length(Point vector) { return std::sqrt(dot(vector, vector)); }
-inline Point unit(Point vector) { return vector * (1 / length(vector)); }
-inline Point rightOf(Point direction) { return {-direction.y, direction.x}; }
+inline double cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline double length(Point vector) {
+    return std::sqrt(dot(vector, vector));
+}
+inline Point unit(Point vector) {
+    return vector * (1 / length(vector));
+}
+inline Point rightOf(Point direction) {
+    return {-direction.y, direction.x};
+}
 
 struct Tile {
     int column = 0;

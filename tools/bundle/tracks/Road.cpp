@@ -37,7 +37,9 @@ struct Bend {
     }
 };
 
-std::string nameOf(const Waypoint& waypoint) { return Tile::at(waypoint.at).name(); }
+std::string nameOf(const Waypoint& waypoint) {
+    return Tile::at(waypoint.at).name();
+}
 
 Bend bendAt(const Waypoint& before, const Waypoint& waypoint, const Waypoint& after) {
     if (length(after.at - waypoint.at) < 1) throw DesignError(nameOf(waypoint) + " is given twice");

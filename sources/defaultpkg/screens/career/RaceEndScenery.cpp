@@ -7,9 +7,9 @@
 #include "defaultpkg/framework/drawing/Drawing.h"
 #include "defaultpkg/framework/drawing/Outfits.h"
 #include "defaultpkg/model/FixedPoint.h"
+#include "defaultpkg/model/Scatter.h"
 #include "defaultpkg/model/Timing.h"
 #include "defaultpkg/screens/ViewTime.h"
-#include "defaultpkg/model/Scatter.h"
 
 namespace defaultpkg {
 namespace {

@@ -6,11 +6,11 @@
 #include "defaultpkg/framework/drawing/Outfits.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/model/Career.h"
+#include "defaultpkg/model/Scatter.h"
 #include "defaultpkg/model/Timing.h"
 #include "defaultpkg/model/VectorMath.h"
 #include "defaultpkg/screens/ViewTime.h"
 #include "defaultpkg/screens/career/Carousel.h"
-#include "defaultpkg/model/Scatter.h"
 #include "defaultpkg/screens/career/Shop.h"
 
 namespace defaultpkg {

@@ -1,5 +1,5 @@
-#include "defaultpkg/screens/RaceView.h"
 #include "defaultpkg/screens/menus/MenuScreens.h"
+#include "defaultpkg/screens/RaceView.h"
 
 #include "defaultpkg/constants/CCommands.h"
 #include "defaultpkg/constants/CFonts.h"

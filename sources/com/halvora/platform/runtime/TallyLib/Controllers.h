@@ -32,8 +32,10 @@ public:
     virtual bool shouldSelectViewController(UITabBarController*, UIViewController*) { return true; }
     virtual void didSelectViewController(UITabBarController*, UIViewController*) {}
     virtual void willBeginCustomizingViewControllers(UITabBarController*, const ViewControllers&) {}
-    virtual void willEndCustomizingViewControllers(UITabBarController*, const ViewControllers&, bool /*changed*/) {}
-    virtual void didEndCustomizingViewControllers(UITabBarController*, const ViewControllers&, bool /*changed*/) {}
+    virtual void willEndCustomizingViewControllers(UITabBarController*, const ViewControllers&,
+                                                   bool /*changed*/) {}
+    virtual void didEndCustomizingViewControllers(UITabBarController*, const ViewControllers&,
+                                                  bool /*changed*/) {}
 };
 
 /// Does not own its delegate.

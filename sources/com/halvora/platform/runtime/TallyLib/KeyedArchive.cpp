@@ -76,7 +76,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const char* reason) const { throw Exception("DamagedArchive", _path + ": " + reason); }
+    [[noreturn]] void fail(const char* reason) const {
+        throw Exception("DamagedArchive", _path + ": " + reason);
+    }
 
     std::string_view take(std::size_t size) {
         if (size > _rest.size()) fail("cut short");

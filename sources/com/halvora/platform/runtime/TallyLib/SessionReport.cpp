@@ -51,8 +51,9 @@ Bytes header(const TallySession& current) {
     TallySession::appendString("MOBILE" + host::deviceIdentifier(), data);
     TallySession::appendTimestamp(TallySession::initialTimestamp(), data);
     TallySession::appendTimestamp(current.startTime(), data);
-    appendTable({{"device.model.1", TallySession::devicePlatform()}, {"device.os.version", host::systemVersion()}},
-                data);
+    appendTable(
+        {{"device.model.1", TallySession::devicePlatform()}, {"device.os.version", host::systemVersion()}},
+        data);
     return data;
 }
 

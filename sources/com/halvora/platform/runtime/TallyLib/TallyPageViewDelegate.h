@@ -12,7 +12,8 @@ public:
     TallyPageViewDelegate(std::shared_ptr<TallySession> session, ControllerDelegate* delegate)
         : _delegate(delegate), _session(std::move(session)) {}
 
-    /// The wrapper lives for the rest of the run. Null unless the target is a navigation or tab-bar controller.
+    /// The wrapper lives for the rest of the run. Null unless the target is a navigation or tab-bar
+    /// controller.
     static TallyPageViewDelegate* createDelegateOnTarget(UIViewController* target);
 
     /// The callback bound to its target, waiting for its arguments.
@@ -26,14 +27,19 @@ public:
     const std::shared_ptr<TallySession>& session() const { return _session; }
     void setSession(std::shared_ptr<TallySession> session) { _session = std::move(session); }
 
-    void willShowViewController(UINavigationController* controller, UIViewController* shown, bool animated) override;
-    void didShowViewController(UINavigationController* controller, UIViewController* shown, bool animated) override;
+    void willShowViewController(UINavigationController* controller, UIViewController* shown,
+                                bool animated) override;
+    void didShowViewController(UINavigationController* controller, UIViewController* shown,
+                               bool animated) override;
 
     bool shouldSelectViewController(UITabBarController* controller, UIViewController* selected) override;
     void didSelectViewController(UITabBarController* controller, UIViewController* selected) override;
-    void willBeginCustomizingViewControllers(UITabBarController* controller, const ViewControllers& tabs) override;
-    void willEndCustomizingViewControllers(UITabBarController* controller, const ViewControllers& tabs, bool changed) override;
-    void didEndCustomizingViewControllers(UITabBarController* controller, const ViewControllers& tabs, bool changed) override;
+    void willBeginCustomizingViewControllers(UITabBarController* controller,
+                                             const ViewControllers& tabs) override;
+    void willEndCustomizingViewControllers(UITabBarController* controller, const ViewControllers& tabs,
+                                           bool changed) override;
+    void didEndCustomizingViewControllers(UITabBarController* controller, const ViewControllers& tabs,
+                                          bool changed) override;
 
 private:
     void countPageView();

@@ -36,7 +36,8 @@ public:
     static std::shared_ptr<TallySession> createActiveTallySession(const std::string& apiKey);
     static std::shared_ptr<TallySession> currentSession() { return gCurrentSession; }
 
-    /// Moves the session to the stored ones, after which there is no current session. Only the first call counts.
+    /// Moves the session to the stored ones, after which there is no current session. Only the first call
+    /// counts.
     void endSession();
 
     void recordEvent(const Text& name, const Parameters& parameters);

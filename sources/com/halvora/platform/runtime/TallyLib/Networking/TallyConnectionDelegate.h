@@ -28,11 +28,13 @@ public:
     // The listener's policy: follow redirects, offer no credential of its own, cache nothing. The host's
     // transport behaves so by itself and does not ask.
 
-    host::HttpRequest willSendRequest(host::HttpRequest request, const std::optional<ResponseHead>& /*redirect*/) const {
+    host::HttpRequest willSendRequest(host::HttpRequest request,
+                                      const std::optional<ResponseHead>& /*redirect*/) const {
         return request;
     }
 
-    std::optional<std::string> didReceiveAuthenticationChallenge(const AuthenticationChallenge& challenge) const {
+    std::optional<std::string> didReceiveAuthenticationChallenge(
+        const AuthenticationChallenge& challenge) const {
         return challenge.proposedCredential;
     }
 

@@ -30,8 +30,12 @@ TallyHTTPResponse TallyHTTPClient::sendMethod(const std::string& method, const s
                                               const host::HttpHeaders& headers, int timeoutSeconds,
                                               std::stop_token stop) {
     TallyConnectionDelegate listener;
-    host::HttpRequest request{.method = method, .url = url, .headers = headers, .body = body,
-                              .timeoutSeconds = timeoutSeconds, .stop = std::move(stop)};
+    host::HttpRequest request{.method = method,
+                              .url = url,
+                              .headers = headers,
+                              .body = body,
+                              .timeoutSeconds = timeoutSeconds,
+                              .stop = std::move(stop)};
     request.onHead = [&](int status, const host::HttpHeaders& fields) {
         listener.didReceiveResponse({status, fields});
         return true;
@@ -56,13 +60,15 @@ std::string TallyHTTPClient::queryDictionaryToString(const Value::Map& query) {
 }
 
 std::optional<std::string> TallyHTTPClient::urlWithProtocol(const std::optional<std::string>& scheme,
-                                                            const std::optional<std::string>& hostName, int port,
-                                                            const std::optional<std::string>& path, const Value& query) {
+                                                            const std::optional<std::string>& hostName,
+                                                            int port, const std::optional<std::string>& path,
+                                                            const Value& query) {
     std::string url = scheme.value_or("http") + "://" + hostName.value_or("");
     if (port != 0 && port != DEFAULT_PORT) url += ":" + std::to_string(port);
     if (path) url += "/" + *path;
     if (!query.is<Value::None>()) {
-        url += "?" + (query.is<Value::Map>() ? queryDictionaryToString(query.as<Value::Map>()) : query.text());
+        url +=
+            "?" + (query.is<Value::Map>() ? queryDictionaryToString(query.as<Value::Map>()) : query.text());
     }
 
     if (!std::ranges::all_of(url, isUrlCharacter)) return std::nullopt;

@@ -25,7 +25,8 @@ public:
     /// The query is a map, a text or none. Nothing is escaped; gives nothing if the result is no URL.
     static std::optional<std::string> urlWithProtocol(const std::optional<std::string>& scheme,
                                                       const std::optional<std::string>& hostName, int port,
-                                                      const std::optional<std::string>& path, const Value& query);
+                                                      const std::optional<std::string>& path,
+                                                      const Value& query);
 };
 
 }  // namespace com::halvora::platform::runtime

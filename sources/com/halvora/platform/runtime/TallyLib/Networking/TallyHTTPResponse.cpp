@@ -2,7 +2,8 @@
 
 namespace com::halvora::platform::runtime {
 
-TallyHTTPResponse::TallyHTTPResponse(const std::optional<ResponseHead>& head, const Bytes& body, std::optional<std::string> error)
+TallyHTTPResponse::TallyHTTPResponse(const std::optional<ResponseHead>& head, const Bytes& body,
+                                     std::optional<std::string> error)
     : _error(std::move(error)) {
     if (!head) return;
     _body = body;

@@ -14,7 +14,8 @@ struct ResponseHead {
 class TallyHTTPResponse {
 public:
     /// Without a head there is no body either, and the status is 0.
-    TallyHTTPResponse(const std::optional<ResponseHead>& head, const Bytes& body, std::optional<std::string> error);
+    TallyHTTPResponse(const std::optional<ResponseHead>& head, const Bytes& body,
+                      std::optional<std::string> error);
 
     const std::optional<Bytes>& body() const { return _body; }
     int statusCode() const { return _statusCode; }
