@@ -10,6 +10,7 @@
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/model/VectorMath.h"
 #include "defaultpkg/race/Cells.h"
+#include "defaultpkg/screens/RaceView.h"
 #include "defaultpkg/world/Level.h"
 
 namespace defaultpkg {
@@ -41,7 +42,7 @@ bool isFacingAwayFromCheckpoint(const Car& car, int checkpointCount) {
 }
 
 void paintQuestion(int id) {
-    game().paintView_Game();
+    RaceView::paintViewport();
     paintString(id);
     game().paintButtons();
 }
