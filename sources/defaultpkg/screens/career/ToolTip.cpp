@@ -65,6 +65,8 @@ Reference<String> describePrizes(int trackId) {
 }
 
 void paintMedalBadge(int x, int medal, int trackId) {
+    if (trackId == MapTiles::SHOP_TRACK_ID) return;
+
     Outfits::drawOutfit(COutfits::CARD_ORNAMENT, x + 42, 62, 0);
     Outfits::drawOutfit(COutfits::CARD_ORNAMENT, x + 82, 62, 1);
     WorldMap::paintTrackMedallion(Drawing::graphics, x + CARD_WIDTH / 2, 58, 0, 0, medal, trackId);
@@ -89,8 +91,8 @@ void paintBadge(int x, bool raceEnd) {
 
 int titleText(bool raceEnd) {
     if (!raceEnd) {
-        const int mode =
-            trackValue(MapTiles::trackOfTile(WorldMap::s_currentMapElement), CTables::TRACK_MODE);
+        const int trackId = MapTiles::trackOfTile(WorldMap::s_currentMapElement);
+        const int mode = trackId == MapTiles::SHOP_TRACK_ID ? 0 : trackValue(trackId, CTables::TRACK_MODE);
         return CStrings::MODE_NAME + std::clamp(mode, 0, CLevelSettings::MODE_TIME_ATTACK);
     }
     switch (RaceEnd::s_currentRaceEndAnimation) {
