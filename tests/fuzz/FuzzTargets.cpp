@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "com/halvora/platform/runtime/TallyLib/TallySession.h"
+#include "defaultpkg/StaticData.h"
 #include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/world/Level.h"
 #include "javax/microedition/m3g/Loader.h"
 #include "javax/microedition/rms/RecordStore.h"
 #include "qkads/QKads/AdsFile.h"
@@ -15,6 +17,16 @@
 #include "tools/drive/Driver.h"
 
 namespace rida::testing {
+
+struct Refusal {};
+
+/// The linker puts this in place of `host::exitWith`, so that a refused input does not end the search.
+[[noreturn]] void throwRefusal(const char* format, ...) asm(RIDA_EXIT_WRAPPER);
+
+void throwRefusal(const char* /*format*/, ...) {
+    throw Refusal();
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,10 +37,10 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// Cheaper to make than a `TestHost`, since it draws nothing. Its bundle is empty.
+/// Cheaper to make than a `TestHost`, since it draws nothing. One folder is both its bundle and its saves.
 struct BareHost : host::HeadlessHost {
-    explicit BareHost(const std::string& saveFolder = {})
-        : HeadlessHost(std::make_unique<host::Files>("/dev/null", saveFolder), Renderer::Software) {}
+    explicit BareHost(const std::string& folder = "/dev/null")
+        : HeadlessHost(std::make_unique<host::Files>(folder, folder), Renderer::Software) {}
 
     CapturedLog log;
 };
@@ -118,6 +130,31 @@ bool readAnalyticsArchive(const std::string& input) {
     }
 }
 
+/// The first record, after its 16-bit length.
+Seeds levels() {
+    const std::vector<char> bytes = host::Files::read(RIDA_BUNDLE_DIR "/levels").value();
+    return {std::string(&bytes[2], (bytes[0] & 0xFF) << 8 | (bytes[1] & 0xFF))};
+}
+
+/// Runs the stages that read the record, and none of those that build its scene.
+bool readLevel(const std::string& input) {
+    constexpr int READING_STAGES = 7;
+
+    static const host::TemporaryFolder bundle;
+    const BareHost bare(bundle.path());
+    writeFile(bundle.path() + "/levels", Fields().u8(input.size() >> 8, input.size()).raw(input).bytes);
+
+    bool taken = true;
+    defaultpkg::StaticData::__clinit();
+    try {
+        for (int stage = 0; stage < READING_STAGES; ++stage) defaultpkg::Level::loadLevel();
+    } catch (const Refusal&) {
+        taken = false;
+    }
+    defaultpkg::StaticData::__clfinalize();
+    return taken;
+}
+
 /// Those that the framework reads as it starts, and can do without.
 constexpr const char* RESOURCES[] = {"dbgame", "fnt", "outfits", "audio", "ridaen"};
 
@@ -156,6 +193,7 @@ constexpr FuzzTarget TARGETS[] = {
     {"record-store", recordStores, readRecordStore},
     {"update-package", updatePackages, readUpdatePackage},
     {"analytics-archive", analyticsArchives, readAnalyticsArchive},
+    {"level", levels, readLevel},
     {"resources", resources, readResource},
 };
 
