@@ -37,7 +37,7 @@ public:
         std::vector<int> indices(_positions.size() / 3);
         std::iota(indices.begin(), indices.end(), 0);
         if (isClosed) indices.insert(indices.end(), {0, 1});
-        return SceneAssets::makeStrip(arrayFrom<short>(_positions), 1 / MESH_UNITS,
+        return SceneAssets::makeStrip(SceneAssets::makeVertexArray(arrayFrom<short>(_positions), 3), 1 / MESH_UNITS,
                                       arrayFrom<char>(_texCoords), arrayFrom<int>(indices), appearance);
     }
 

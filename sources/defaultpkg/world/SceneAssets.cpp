@@ -116,19 +116,13 @@ Reference<Group> SceneAssets::load3dCar(const Reference<String>& name, const Ref
     return model;
 }
 
-Reference<Mesh> SceneAssets::makeStrip(const ArrayReference<short>& positions, float scale,
+Reference<Mesh> SceneAssets::makeStrip(const Reference<VertexArray>& positions, float scale,
                                        const ArrayReference<char>& texCoords,
                                        const ArrayReference<int>& indices,
                                        const Reference<Appearance>& appearance) {
-    const int count = positions.length() / 3;
-    const auto positionArray = makeReference<VertexArray>(count, 3, 2);
-    const auto texCoordArray = makeReference<VertexArray>(count, 2, 1);
-    positionArray->set(0, count, positions);
-    texCoordArray->set(0, count, texCoords);
-
     const auto vertices = makeReference<VertexBuffer>();
-    vertices->setPositions(positionArray, scale, nullptr);
-    vertices->setTexCoords(0, texCoordArray, 1.0F / 32, nullptr);
+    vertices->setPositions(positions, scale, nullptr);
+    vertices->setTexCoords(0, makeVertexArray(texCoords, 2), 1.0F / 32, nullptr);
 
     const Reference<IndexBuffer> strip =
         makeReference<TriangleStripArray>(indices, arrayOf({indices.length()}));

@@ -57,8 +57,17 @@ public:
     static Reference<m3g::Group> load3dCar(const Reference<String>& name,
                                            const Reference<m3g::Texture2D>& texture);
 
+    /// Of bytes or shorts. The renderer draws shorts in 64ths, whatever scale they are given.
+    template <typename Value>
+    static Reference<m3g::VertexArray> makeVertexArray(const ArrayReference<Value>& values, int components) {
+        const int count = values.length() / components;
+        const auto array = makeReference<m3g::VertexArray>(count, components, int{sizeof(Value)});
+        array->set(0, count, values);
+        return array;
+    }
+
     /// A mesh of one strip. Positions have three components, and texture coordinates two, in 32nds.
-    static Reference<m3g::Mesh> makeStrip(const ArrayReference<short>& positions, float scale,
+    static Reference<m3g::Mesh> makeStrip(const Reference<m3g::VertexArray>& positions, float scale,
                                           const ArrayReference<char>& texCoords,
                                           const ArrayReference<int>& indices,
                                           const Reference<m3g::Appearance>& appearance);
