@@ -17,7 +17,7 @@ constexpr int TICKS = 500;
 
 void raceTick(benchmark::State& state, host::Renderer renderer) {
     Driver driver({.bundleFolder = RIDA_BUNDLE_DIR, .saveFolder = {}, .renderer = renderer});
-    driver.setPlayer(Autopilot());
+    Autopilot::engage(driver, true);
     if (!loadRace(driver, static_cast<int>(state.range(0))) || !driver.until(defaultpkg::CViews::GAME))
         return state.SkipWithError("the race did not start");
 
