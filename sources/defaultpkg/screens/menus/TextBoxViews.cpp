@@ -49,10 +49,9 @@ bool paintPagingArrow(PackedRect arrow, int dx, int dy, int direction) {
     return touch.acts;
 }
 
-/// The map is not ticked under a message, so its scroll, its card and its tiles are brought to rest here.
-/// `cardTimer` is the point from which the card goes on sliding out.
+/// The map is not ticked under a message, so its card and its tiles are brought to rest here. `cardTimer`
+/// is the point from which the card goes on sliding out; read it after the scroll, whose end resets it.
 void paintMessageOverMap(int cardTimer) {
-    WorldMap::updateWorldMapScrollAnimation();
     const bool hasCard = !MapTiles::isShopTile(WorldMap::s_currentMapElement);
     ToolTip::s_toolTipTimer = hasCard ? std::min(cardTimer + 1, CARD_GONE) : 0;
     WorldMap::settleTiles();
@@ -162,10 +161,13 @@ bool TextBoxViews::isOnPagingArrow(int x, int y) {
 }
 
 void TextBoxViews::paintView_TrackNotYetAvailable() {
+    WorldMap::updateWorldMapScrollAnimation();
     paintMessageOverMap(std::max(ToolTip::s_toolTipTimer, ToolTip::TOOL_TIP_CLOSING));
 }
 
 void TextBoxViews::paintView_TrackSelectionConfirm() {
+    WorldMap::updateWorldMapScrollAnimation();
+
     // A card that has not appeared stays away, and one on its way in turns round where it is.
     const int timer = ToolTip::s_toolTipTimer;
     const int stillToOpen = std::max(0, ToolTip::TOOL_TIP_OPEN - timer);
