@@ -12,6 +12,12 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// The sanitizer guesses the extent of a loaded library's thread-local storage from its address. When it
+/// guesses wrong for the driver's, the leak check crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace com::halvora::platform::host {
