@@ -64,7 +64,7 @@ private:
         int width = 0, height = 0;
         int customType = 0;  ///< above 0: drawn by code
         std::vector<Frame> frames;
-        std::vector<int> images;  ///< spec indices
+        std::vector<int> images;  ///< each a spec index
     };
 
     static Record readRecord(java::io::DataInputStream& stream);
