@@ -25,7 +25,8 @@ void raceTick(benchmark::State& state, host::Renderer renderer) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         driver.tick();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     std::ranges::sort(milliseconds);

@@ -278,7 +278,8 @@ TEST_F(CareerTest, EachKindOfPurchaseUnlocksWhatItStandsFor) {
     EXPECT_EQ(Career::vehicleUpgrades[2], 0b01);
 
     int spent = 0;
-    for (const int item : {THEME, VEHICLE, UPGRADE, CItem::FIRST_UPGRADE + 1}) spent += Shop::priceOfItem(item);
+    for (const int item : {THEME, VEHICLE, UPGRADE, CItem::FIRST_UPGRADE + 1})
+        spent += Shop::priceOfItem(item);
     EXPECT_EQ(Career::playerMoney, 12000 - spent);
     EXPECT_TRUE(_game->until([] { return Shop::s_moneyGaugeReading == Career::playerMoney; }));
 }
@@ -346,7 +347,8 @@ TEST_F(CareerTest, ALostRacePaysNothingAndCanBeTriedAgainOrLeft) {
     ASSERT_NO_FATAL_FAILURE(launchToMap());
     ASSERT_NO_FATAL_FAILURE(startRace());
 
-    for (const auto& [command, view] : {std::pair{CCommands::RESTART, V::GAME}, {CCommands::QUIT_TO_MAP, V::WORLD_MAP}}) {
+    for (const auto& [command, view] :
+         {std::pair{CCommands::RESTART, V::GAME}, {CCommands::QUIT_TO_MAP, V::WORLD_MAP}}) {
         ASSERT_TRUE(_game->until([] { return !RaceSignals::isRaceStartCountdown(); }));
         GameLogic::triggerRaceDnf();
         ASSERT_TRUE(drive::finishRace(*_game));

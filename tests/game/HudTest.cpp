@@ -16,8 +16,8 @@
 #include "defaultpkg/screens/hud/CarStatus.h"
 #include "defaultpkg/screens/hud/EffectPainters.h"
 #include "defaultpkg/screens/hud/Hud.h"
-#include "defaultpkg/screens/hud/Radar.h"
 #include "defaultpkg/screens/hud/RaceMessages.h"
+#include "defaultpkg/screens/hud/Radar.h"
 #include "defaultpkg/screens/hud/TeamIcons.h"
 #include "defaultpkg/world/Level.h"
 #include "javax/microedition/lcdui/GraphicsFlusher.h"
@@ -33,7 +33,9 @@ using drive::Driver;
 struct Picture {
     drive::host::Bitmap bitmap;
 
-    int count(int rgb) const { return static_cast<int>(std::ranges::count(bitmap.pixels, 0xFF000000u | rgb)); }
+    int count(int rgb) const {
+        return static_cast<int>(std::ranges::count(bitmap.pixels, 0xFF000000u | rgb));
+    }
     bool isBlank() const { return count(0) == SCREEN_WIDTH * SCREEN_HEIGHT; }
     int at(int x, int y) const { return bitmap.pixels[y * SCREEN_WIDTH + x] & 0xFFFFFF; }
 };
@@ -45,7 +47,9 @@ protected:
         Career::tutorialMessagesShown = ~0;
 
         int track = 0;
-        while (track < CLevelSettings::TRACK_COUNT && Database::readDatabase(CTables::TRACKS, track, CTables::TRACK_MODE) != mode) ++track;
+        while (track < CLevelSettings::TRACK_COUNT &&
+               Database::readDatabase(CTables::TRACKS, track, CTables::TRACK_MODE) != mode)
+            ++track;
         ASSERT_TRUE(drive::loadRace(_game, track));
         _game.tap(240, 100);
         ASSERT_TRUE(_game.until([] { return RaceSignals::_raceStartCountdownMessageTimer == 0; }));
@@ -81,10 +85,11 @@ TEST_F(HudTest, EveryEffectShowsAndEndsWithItsLifetime) {
         int lifetime;
     };
     constexpr Case CASES[] = {
-        {CEffectKinds::SMOKE_TRAIL, 400}, {CEffectKinds::SMALL_EXPLOSION, 900}, {CEffectKinds::LARGE_EXPLOSION, 1300},
-        {CEffectKinds::SPARKLE, 1000}, {CEffectKinds::WHEEL_DUST, 600}, {CEffectKinds::NITRO_FLAME, 400},
-        {CEffectKinds::ITEM_PICKUP, 1000}, {CEffectKinds::BUBBLE_STREAM, 700}, {CEffectKinds::SONAR_RING, 700},
-        {CEffectKinds::MUZZLE_FLAME, 350},
+        {CEffectKinds::SMOKE_TRAIL, 400},      {CEffectKinds::SMALL_EXPLOSION, 900},
+        {CEffectKinds::LARGE_EXPLOSION, 1300}, {CEffectKinds::SPARKLE, 1000},
+        {CEffectKinds::WHEEL_DUST, 600},       {CEffectKinds::NITRO_FLAME, 400},
+        {CEffectKinds::ITEM_PICKUP, 1000},     {CEffectKinds::BUBBLE_STREAM, 700},
+        {CEffectKinds::SONAR_RING, 700},       {CEffectKinds::MUZZLE_FLAME, 350},
     };
     ASSERT_NO_FATAL_FAILURE(start());
 
@@ -172,7 +177,8 @@ TEST_F(HudTest, PipsCountTheBarsAndAnOpponentBehindIsMarkedAtTheBottom) {
     const Picture health = paint([] { CarStatus::paintCarHealth(Drawing::graphics, 0, 0); });
     EXPECT_EQ(health.count(CColors::TAGTEAM_HEALTHBAR_COLOR_1), 2 * 16);
 
-    EXPECT_FALSE(paint([] { CarStatus::paintConcussionAnimation(Drawing::graphics, 240, 160, 0); }).isBlank());
+    EXPECT_FALSE(
+        paint([] { CarStatus::paintConcussionAnimation(Drawing::graphics, 240, 160, 0); }).isBlank());
 
     const Entity& body = player().body();
     RaceState::carAt(1).body().setPosition(body.position() - Vector::polar(body.headingAngle(), 800.0_fx));

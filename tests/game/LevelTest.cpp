@@ -33,7 +33,8 @@ const Reference<m3g::Group>& areaAt(int column, int row) {
 
 TEST(LevelTest, ARecordIsReadInStages) {
     LevelRecord level;
-    level.tiles = {{cell(0, 0), 0xC0 | 10}, {cell(1, 0), 49}, {cell(2, 0), 50}, {cell(15, 9), 51}, {cell(3, 0), 52}};
+    level.tiles = {
+        {cell(0, 0), 0xC0 | 10}, {cell(1, 0), 49}, {cell(2, 0), 50}, {cell(15, 9), 51}, {cell(3, 0), 52}};
     LevelBundle bundle(level);
 
     // Eight for the record, the sky, five and a row each for the track, the cars, six for props, the camera.
@@ -56,10 +57,22 @@ TEST(LevelDeathTest, ADamagedLevelStopsTheProgramAndSaysWhy) {
         {"/levels: it is missing or cut short", [](LevelRecord& level) { level.bytesCut = 1; }},
         {"/levels: its columns", [](LevelRecord& level) { level.columns = 24; }},
         {"/levels: its rows", [](LevelRecord& level) { level.rows = 12; }},
-        {"/levels: .* odd", [](LevelRecord& level) { level.walls[1] = {1, 2, 3}; }},
-        {"/levels: .* off the map", [](LevelRecord& level) { level.things = {{CRATE, cell(16, 0)}}; }},
-        {"/levels: .* more than 64", [](LevelRecord& level) { level.things.assign(65, {BARREL, 0}); }},
-        {"/levels: .* more than 16", [](LevelRecord& level) { level.things.assign(17, {BARREL, 0}); }},
+        {"/levels: .* odd",
+         [](LevelRecord& level) {
+             level.walls[1] = {1, 2, 3};
+         }},
+        {"/levels: .* off the map",
+         [](LevelRecord& level) {
+             level.things = {{CRATE, cell(16, 0)}};
+         }},
+        {"/levels: .* more than 64",
+         [](LevelRecord& level) {
+             level.things.assign(65, {BARREL, 0});
+         }},
+        {"/levels: .* more than 16",
+         [](LevelRecord& level) {
+             level.things.assign(17, {BARREL, 0});
+         }},
         {"heightmap-10: .* smaller", [](LevelRecord& level) { level.heightsCut = 1; }},
     };
     for (const auto& [message, damage] : cases) {
@@ -72,13 +85,15 @@ TEST(LevelDeathTest, ADamagedLevelStopsTheProgramAndSaysWhy) {
     for (const char* missing : {"finish-line.png", "vehicle-09.m3g"}) {
         LevelBundle bundle({});
         std::filesystem::remove(bundle.pathOf(missing));
-        EXPECT_EXIT(bundle.load(), ::testing::ExitedWithCode(EXIT_FAILURE), std::string("cannot race with /") + missing);
+        EXPECT_EXIT(bundle.load(), ::testing::ExitedWithCode(EXIT_FAILURE),
+                    std::string("cannot race with /") + missing);
     }
 }
 
 TEST(LevelTest, ElevationIsBlendedBetweenCornersAndHeldBeyondTheEdge) {
     LevelRecord level;
-    level.heights = {{cell(0, 0), 40}, {cell(4, 4), 10}, {cell(5, 4), 12}, {cell(4, 5), 200}, {cell(15, 9), 255}};
+    level.heights = {
+        {cell(0, 0), 40}, {cell(4, 4), 10}, {cell(5, 4), 12}, {cell(4, 5), 200}, {cell(15, 9), 255}};
     LevelBundle bundle(level);
     bundle.load();
 
@@ -112,7 +127,8 @@ TEST(LevelTest, ThingsAreFoundThroughTheGrid) {
 
     const auto shown = [] {
         std::string flags;
-        for (const auto& prop : StaticObjects::_staticObjects.span(0, 4)) flags += prop->isRenderingEnabled() ? '1' : '0';
+        for (const auto& prop : StaticObjects::_staticObjects.span(0, 4))
+            flags += prop->isRenderingEnabled() ? '1' : '0';
         return flags;
     };
     EXPECT_EQ(shown(), "1110");
@@ -189,14 +205,14 @@ TEST(LevelTest, TheBannerSagsBetweenThePolesOfTheLastCheckpoint) {
 
 TEST(LevelTest, ATileCodeChoosesACellOfTheAtlasAndHowItLies) {
     const std::pair<int, std::array<int, 8>> cases[] = {
-        {0x00, {1, 1, 15, 1, 15, 15, 1, 15}},       // as it is
-        {0x40, {1, 15, 1, 1, 15, 1, 15, 15}},       // three turns
+        {0x00, {1, 1, 15, 1, 15, 15, 1, 15}},           // as it is
+        {0x40, {1, 15, 1, 1, 15, 1, 15, 15}},           // three turns
         {0xC0 | 10, {31, 17, 31, 31, 17, 31, 17, 17}},  // one turn
-        {0x45, {95, 15, 95, 1, 81, 1, 81, 15}},     // turned, then reversed
-        {0x85, {81, 1, 81, 15, 95, 15, 95, 1}},     // turned, then mirrored
-        {0xC6, {95, 15, 81, 15, 81, 1, 95, 1}},     // mirrored both ways
-        {52, {113, 81, 127, 81, 127, 95, 113, 95}},  // the last cell
-        {0x40 | 63, {1, 15, 1, 1, 15, 1, 15, 15}},  // past the table
+        {0x45, {95, 15, 95, 1, 81, 1, 81, 15}},         // turned, then reversed
+        {0x85, {81, 1, 81, 15, 95, 15, 95, 1}},         // turned, then mirrored
+        {0xC6, {95, 15, 81, 15, 81, 1, 95, 1}},         // mirrored both ways
+        {52, {113, 81, 127, 81, 127, 95, 113, 95}},     // the last cell
+        {0x40 | 63, {1, 15, 1, 1, 15, 1, 15, 15}},      // past the table
     };
     const auto texCoords = makeArray<char>(8);
     for (const auto& [tile, expected] : cases) {

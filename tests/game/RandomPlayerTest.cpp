@@ -31,7 +31,8 @@ public:
             _driver.tick(below(3));
             _driver.resume();
         } else if (choice < 50) {
-            constexpr Key KEYS[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter, Key::Enter, Key::Space, Key::Escape};
+            constexpr Key KEYS[] = {Key::Up,    Key::Down,  Key::Left,  Key::Right,
+                                    Key::Enter, Key::Enter, Key::Space, Key::Escape};
             _driver.key(KEYS[below(std::ssize(KEYS))]);
         } else {
             useFinger(below(4) == 0 ? below(std::ssize(_isDown)) : 0);
@@ -80,7 +81,10 @@ TEST(RandomPlayerTest, NothingItDoesBreaksTheGameOrItsSave) {
     for (int round = 0; round < roundCount(); ++round) {
         SCOPED_TRACE(round);
         const auto seed = static_cast<std::uint32_t>(round);
-        Driver driver({.bundleFolder = RIDA_BUNDLE_DIR, .saveFolder = saves.path(), .renderer = host::Renderer::Software, .seed = seed});
+        Driver driver({.bundleFolder = RIDA_BUNDLE_DIR,
+                       .saveFolder = saves.path(),
+                       .renderer = host::Renderer::Software,
+                       .seed = seed});
         ASSERT_TRUE(driver.bootToMainMenu());
         if (round % 2 == 1) {
             ASSERT_TRUE(drive::loadRace(driver, round % CLevelSettings::TRACK_COUNT));

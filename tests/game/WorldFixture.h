@@ -94,8 +94,9 @@ public:
 
     /// Starts the game and runs every stage of the level's load; answers how many calls that took.
     int load() {
-        _driver.emplace(drive::Driver::Options{
-            .bundleFolder = _bundle.path(), .saveFolder = _saves.path(), .renderer = drive::host::Renderer::Software});
+        _driver.emplace(drive::Driver::Options{.bundleFolder = _bundle.path(),
+                                               .saveFolder = _saves.path(),
+                                               .renderer = drive::host::Renderer::Software});
         _driver->bootToMainMenu();
         defaultpkg::Career::track = TRACK;
         defaultpkg::LoadingViews::levelLoadingState = 0;

@@ -30,7 +30,8 @@ constexpr int CELL = LevelGrid::CELL_SIZE;
 int countNodes(const Reference<m3g::Node>& node) {
     const auto group = referenceCast<m3g::Group>(node);
     int count = 1;
-    for (int child = 0; group && child < group->getChildCount(); ++child) count += countNodes(group->getChild(child));
+    for (int child = 0; group && child < group->getChildCount(); ++child)
+        count += countNodes(group->getChild(child));
     return count;
 }
 
@@ -196,7 +197,8 @@ TEST_F(WorldTest, NothingIsLeftOfOtherRacesOrOfARestart) {
 
     RaceScene::clean3d();
     RaceScene::clean3d();
-    EXPECT_EQ(countNodes(SceneAssets::_gameWorld), 2 + 2 * std::ssize(Track::_trackUnit)) << "the camera and the ground";
+    EXPECT_EQ(countNodes(SceneAssets::_gameWorld), 2 + 2 * std::ssize(Track::_trackUnit))
+        << "the camera and the ground";
 }
 
 }  // namespace

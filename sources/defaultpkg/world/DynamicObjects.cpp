@@ -70,7 +70,8 @@ void DynamicObjects::initShadow() {
                                                             SceneAssets::LAYER_SHADOWS);
         appearance->setCompositingMode(SceneAssets::makeTranslucent(false));
 
-        const auto corners = SceneAssets::makeVertexArray(arrayOf<char>({-25, -4, -25, 25, -4, -25, 25, -4, 25, -25, -4, 25}), 3);
+        const auto corners = SceneAssets::makeVertexArray(
+            arrayOf<char>({-25, -4, -25, 25, -4, -25, 25, -4, 25, -25, -4, 25}), 3);
         const auto texCoords = arrayOf<char>({0, 0, 32, 0, 32, 32, 0, 32});
         _shadowMesh =
             SceneAssets::makeStrip(corners, 1.0F / 16, texCoords, arrayOf({0, 3, 1, 2}), appearance);

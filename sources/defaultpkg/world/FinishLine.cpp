@@ -37,8 +37,9 @@ public:
         std::vector<int> indices(_positions.size() / 3);
         std::iota(indices.begin(), indices.end(), 0);
         if (isClosed) indices.insert(indices.end(), {0, 1});
-        return SceneAssets::makeStrip(SceneAssets::makeVertexArray(arrayFrom<short>(_positions), 3), 1 / MESH_UNITS,
-                                      arrayFrom<char>(_texCoords), arrayFrom<int>(indices), appearance);
+        return SceneAssets::makeStrip(SceneAssets::makeVertexArray(arrayFrom<short>(_positions), 3),
+                                      1 / MESH_UNITS, arrayFrom<char>(_texCoords), arrayFrom<int>(indices),
+                                      appearance);
     }
 
 private:
