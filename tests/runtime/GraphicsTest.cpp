@@ -73,6 +73,14 @@ TEST(Graphics, CoversTheRightPixels) {
         spell(3, 2,
               [](Graphics& g) { g.drawImage(letters({"ab"}), 3, 2, Graphics::RIGHT | Graphics::BOTTOM); }),
         ".../.ab/");
+    EXPECT_EQ(spell(1, 1,
+                    [](Graphics& g) {
+                        g.setARGBColor(0x00FFFFFF);
+                        g.setColor('#');
+                        g.fillRect(0, 0, 1, 1);
+                    }),
+              "#/")
+        << "a colour without alpha is opaque";
     EXPECT_EQ(
         spell(1, 2,
               [](Graphics& g) { g.fillVerticalGradient(0, 0, 1, 2, 0xFF000000 | 'a', 0xFF000000 | 'e'); }),
@@ -151,6 +159,34 @@ const DrawingCase DRAWING_CASES[] = {
      [](Graphics& g) {
          g.setFont(Font::getFont(Font::FACE_SYSTEM, Font::STYLE_BOLD, Font::SIZE_LARGE));
          g.drawString("Rida 42"_s, 240, 160, Graphics::HCENTER | Graphics::TOP);
+     }},
+    {"anchored translucent text", 2,
+     [](Graphics& g) {
+         g.translate(13, -7);
+         g.setClip(0, 20, 300, 200);
+         g.setARGBColor(0x80FF40C0);
+         g.setFont(Font::getFont(Font::FACE_MONOSPACE, Font::STYLE_ITALIC, Font::SIZE_SMALL));
+         g.drawString("Left-Baseline"_s, 20, 25, Graphics::LEFT | Graphics::BASELINE);
+         g.drawSubstring("xxRight-Bottomxx"_s, 2, 12, 290, 200, Graphics::RIGHT | Graphics::BOTTOM);
+         g.drawChars(arrayOf<char16_t>({u'c', u'e', u'n'}), -1, 9, 150, 100,
+                     Graphics::HCENTER | Graphics::VCENTER);
+         g.drawChar(u'Q', 0, 20, 0);
+     }},
+    {"translucent regions and odd shapes", 2,
+     [](Graphics& g) {
+         g.translate(-3, 5);
+         g.clipRect(4, 4, 300, 200);
+         for (int transform = 0; transform < 8; ++transform) {
+             g.drawRegion(noise(0x20000000), 1, 1, 30, 13, transform, 2 + 40 * transform, 2,
+                          transform % 2 ? Graphics::RIGHT | Graphics::BOTTOM : 0);
+         }
+         g.setColor(0x123456);
+         g.fillArc(50, 50, 80, 40, 450, -450);
+         g.drawArc(150, 50, 80, 40, -30, 100);
+         g.drawLine(5, 5, 5, 5);
+         g.fillVerticalGradient(200, 100, 50, -10, 0xFF000000, 0xFFFFFFFF);
+         g.setClip(10, 10, -5, 20);
+         g.fillRect(0, 0, 100, 100);
      }},
 };
 
