@@ -1,37 +1,252 @@
-// Reading a level, and the ground that is made from it.
+// Reading a level, and the ground, props and finish line that are made from it.
 #include <gmock/gmock.h>
 
 #include "defaultpkg/StaticData.h"
 #include "defaultpkg/framework/resources/LoadingViews.h"
+#include "defaultpkg/world/FinishLine.h"
 #include "defaultpkg/world/HeightField.h"
-#include "defaultpkg/world/Level.h"
 #include "defaultpkg/world/LevelGrid.h"
+#include "defaultpkg/world/StaticObjects.h"
+#include "defaultpkg/world/Track.h"
 #include "defaultpkg/world/TrackGeometry.h"
 #include "tests/support/TestHost.h"
+#include "tests/world/WorldFixture.h"
 
-namespace defaultpkg {
+namespace rida::testing {
 namespace {
 
+using namespace defaultpkg;
 using ::testing::ElementsAre;
-using Bytes = std::vector<char>;
+using ::testing::ElementsAreArray;
+using enum LevelRecord::Type;
 
-constexpr int CELLS = 8 * 5;
-constexpr int WALL_COUNT_OFFSET = 2 + CELLS;
+constexpr int CELL = LevelGrid::CELL_SIZE;
 
-/// 8 by 5 cells with one wall, a crate at (2, 3) and a barrel at (5, 4).
-Bytes smallLevel() {
-    Bytes record{8, 5};
-    record.resize(WALL_COUNT_OFFSET);
-    record.insert(record.end(), {2, 0, 1, 7, 1});
-    record.resize(record.size() + 8 + 1 + 1 + 8);  // no routes, checkpoints or spare block; start points
-    record.insert(record.end(), {0, 2, 0, 1, 2, 3, 0, 2, 5, 4});
-    return record;
+const m3g::VertexArray& positionsOf(const Reference<m3g::Node>& mesh) {
+    return *referenceCast<m3g::Mesh>(mesh)->getVertexBuffer()->positions;
 }
 
+std::array<int, 3> vertexOf(const Reference<m3g::Node>& mesh, int vertex) {
+    const m3g::VertexArray& positions = positionsOf(mesh);
+    return {positions.valueAt(vertex, 0), positions.valueAt(vertex, 1), positions.valueAt(vertex, 2)};
+}
+
+const Reference<m3g::Group>& areaAt(int column, int row) {
+    return Track::_trackUnit.at(row * Track::_subdivisionColCount + column);
+}
+
+TEST(LevelTest, ARecordIsReadInStages) {
+    LevelRecord level;
+    level.tiles = {
+        {cell(0, 0), 0xC0 | 10}, {cell(1, 0), 49}, {cell(2, 0), 50}, {cell(15, 9), 51}, {cell(3, 0), 52}};
+    LevelBundle bundle(level);
+
+    // Eight for the record, the sky, five and a row each for the track, the cars, six for props, the camera.
+    EXPECT_EQ(bundle.load(), 8 + 1 + (5 + 8) + 1 + 6 + 1);
+    EXPECT_THAT(Level::s_checkPoints.span(), ElementsAreArray(level.checkpoints));
+    EXPECT_THAT(Level::s_startPoints.span(), ElementsAre(cell(3, 0), cell(3, 1), cell(3, 2), cell(3, 3)));
+    EXPECT_FALSE(Level::s_decorations);
+
+    EXPECT_THAT((std::array{Level::getMaterial(-7, -1), Level::getMaterial(1, 0), Level::getMaterial(2, 0),
+                            Level::getMaterial(99, 99), Level::getMaterial(3, 0)}),
+                ElementsAre(1, 2, 3, 5, 0));
+}
+
+TEST(LevelDeathTest, ADamagedLevelStopsTheProgramAndSaysWhy) {
+    struct Case {
+        const char* message;
+        void (*damage)(LevelRecord&);
+    };
+    const Case cases[] = {
+        {"/levels: it is missing or cut short", [](LevelRecord& level) { level.bytesCut = 1; }},
+        {"/levels: its columns", [](LevelRecord& level) { level.columns = 24; }},
+        {"/levels: its rows", [](LevelRecord& level) { level.rows = 12; }},
+        {"/levels: .* odd",
+         [](LevelRecord& level) {
+             level.walls[1] = {1, 2, 3};
+         }},
+        {"/levels: .* off the map",
+         [](LevelRecord& level) {
+             level.things = {{CRATE, cell(16, 0)}};
+         }},
+        {"/levels: .* more than 64",
+         [](LevelRecord& level) {
+             level.things.assign(65, {BARREL, 0});
+         }},
+        {"/levels: .* more than 16",
+         [](LevelRecord& level) {
+             level.things.assign(17, {BARREL, 0});
+         }},
+        {"heightmap-10: .* smaller", [](LevelRecord& level) { level.heightsCut = 1; }},
+    };
+    for (const auto& [message, damage] : cases) {
+        LevelRecord level;
+        damage(level);
+        LevelBundle bundle(level);
+        EXPECT_EXIT(bundle.load(), ::testing::ExitedWithCode(EXIT_FAILURE), message);
+    }
+
+    for (const char* missing : {"finish-line.png", "vehicle-09.m3g"}) {
+        LevelBundle bundle({});
+        std::filesystem::remove(bundle.pathOf(missing));
+        EXPECT_EXIT(bundle.load(), ::testing::ExitedWithCode(EXIT_FAILURE),
+                    std::string("cannot race with /") + missing);
+    }
+}
+
+TEST(LevelTest, ElevationIsBlendedBetweenCornersAndHeldBeyondTheEdge) {
+    LevelRecord level;
+    level.heights = {
+        {cell(0, 0), 40}, {cell(4, 4), 10}, {cell(5, 4), 12}, {cell(4, 5), 200}, {cell(15, 9), 255}};
+    LevelBundle bundle(level);
+    bundle.load();
+
+    const auto elevation = HeightField::getTrackElevationInHeightfieldCoords;
+    EXPECT_EQ(elevation(4 * CELL, 4 * CELL), 10);
+    EXPECT_EQ(elevation(4 * CELL + CELL / 4, 4 * CELL), 11) << "a half rounds up";
+    EXPECT_EQ(elevation(4 * CELL + CELL / 2, 4 * CELL + CELL / 2), 56);
+    EXPECT_EQ(elevation(-CELL / 2, -9 * CELL), 40);
+    EXPECT_EQ(elevation(40 * CELL, 40 * CELL), 254);
+}
+
+TEST(LevelTest, ThingsAreFoundThroughTheGrid) {
+    LevelRecord level;
+    level.things = {{CRATE, cell(7, 4)}, {BARREL, cell(8, 4)}, {BARREL, cell(8, 5)}, {BARREL, cell(15, 9)}};
+    LevelBundle bundle(level);
+    bundle.load();
+
+    EXPECT_THAT(LevelGrid::s_levelSubdivision[0]->crateIndices.span(), ElementsAre(0));
+    EXPECT_THAT(LevelGrid::s_levelSubdivision[3]->barrelIndices.span(), ElementsAre(1, 2));
+    EXPECT_EQ(LevelGrid::getCollisionCell(8 * CELL, 5 * CELL - 1), 1);
+
+    Level::s_barrels[1] |= 1 << 16;
+    EXPECT_EQ(LevelGrid::getBarrelInCell(8, 5, false), 1);
+    EXPECT_EQ(LevelGrid::getBarrelInCell(8, 5, true), -1);
+    for (const auto& [column, row] : {std::pair{7, 4}, {-1, 4}, {16, 4}, {8, 10}})
+        EXPECT_EQ(LevelGrid::getBarrelInCell(column, row, false), -1);
+
+    const auto& crate = StaticObjects::_staticObjects[3];
+    EXPECT_EQ(areaAt(4, 3)->getChild(1).get(), crate.get());
+    EXPECT_THAT(StaticObjects::_staticObjectBasePos.span(9, 3), ElementsAre(39.0F, -0.5F, 39.0F));
+
+    const auto shown = [] {
+        std::string flags;
+        for (const auto& prop : StaticObjects::_staticObjects.span(0, 4))
+            flags += prop->isRenderingEnabled() ? '1' : '0';
+        return flags;
+    };
+    EXPECT_EQ(shown(), "1110");
+    LevelGrid::setStatic3dObjectVisiblityState(cell(7, 4), true);
+    for (const int place : {cell(8, 5), cell(0, 0), cell(200, 200)})
+        LevelGrid::setStatic3dObjectVisiblityState(place, false);
+    EXPECT_EQ(shown(), "1011");
+    StaticObjects::resetStatic3dObjectVisibilities();
+    EXPECT_EQ(shown(), "1110");
+}
+
+TEST(LevelTest, AWallIsFencedOnceAndCrowdedDecorationsAreDropped) {
+    const std::vector wall{cell(4, 2), cell(11, 2)};
+    LevelRecord level;
+    level.walls = {{0, wall}, {1, wall}};
+    level.things = {{DECORATION + 4, cell(4, 2)}, {DECORATION + 2, cell(1, 7)}};
+    LevelBundle bundle(level);
+    bundle.load();
+
+    std::vector<int> expected;
+    for (int post = 0; post < 8; ++post) expected.push_back(cell(72 + 14 * post, 63));
+    expected.insert(expected.end(), {2 << 16 | cell(24, 191), 0});
+    EXPECT_THAT(Level::s_decorations.span(), ElementsAreArray(expected));
+
+    int props = 0;
+    for (const auto& area : Track::_trackUnit) props += area->getChildCount() - 1;
+    EXPECT_EQ(props, 9) << "the dropped one is not built";
+}
+
+TEST(LevelTest, TheGroundFollowsTheHillsAndTheBorderMirrorsThem) {
+    LevelRecord level;
+    level.rows = 20;
+    level.heights = {{cell(12, 15), 2}, {cell(11, 15), 100}, {cell(11, 14), 254}};
+    LevelBundle bundle(level);
+    bundle.load();
+
+    const auto corner = areaAt(0, 0)->getChild(0);
+    EXPECT_THAT(vertexOf(corner, 0), ElementsAre(0, 5, 0));
+    EXPECT_THAT(vertexOf(corner, 1), ElementsAre(128, 250, 0));
+    EXPECT_THAT(vertexOf(corner, 2), ElementsAre(128, 635, 128));
+    EXPECT_THAT(vertexOf(areaAt(5, 5)->getChild(0), 4 * 19), ElementsAre(128 * 23, 635, 128 * 29));
+
+    ASSERT_EQ(TrackGeometry::_tempTrackGeomStripLength, 126);
+    EXPECT_THAT(TrackGeometry::_tempTrackGeomIndexBuffer.span(18, 12),
+                ElementsAre(15, 12, 14, 13, 14, 14, 19, 19, 19, 16, 18, 17));
+
+    const auto colour = makeArray<char>(3);
+    const auto shadeOf = [&](WorldVector normal) {
+        TrackGeometry::calculateShade(0, colour, normal);
+        return (colour[0] & 0xFF) << 16 | (colour[1] & 0xFF) << 8 | (colour[2] & 0xFF);
+    };
+    EXPECT_EQ(shadeOf({0, -1, 0}), 0xFFFFFF);
+    EXPECT_EQ(shadeOf(TrackGeometry::calculateVertexNormal(2, 2)), 0x9487CA);
+}
+
+TEST(LevelTest, TheBannerSagsBetweenThePolesOfTheLastCheckpoint) {
+    LevelBundle bundle({});
+    bundle.load();
+
+    const auto line = FinishLine::initFinishLine();
+    ASSERT_EQ(line->getChildCount(), 3);
+    EXPECT_THAT(vertexOf(line->getChild(1), 5), ElementsAre(2240, 398, 2632));
+    const auto banner = line->getChild(2);
+    ASSERT_EQ(positionsOf(banner).vertexCount, 18);
+    EXPECT_THAT(vertexOf(banner, 0), ElementsAre(1856, 300, 2240));
+    EXPECT_THAT(vertexOf(banner, 8), ElementsAre(2048, 190, 2432));
+    EXPECT_THAT(vertexOf(banner, 17), ElementsAre(2240, 410, 2624));
+
+    Level::s_checkPoints[2] = Level::s_checkPoints[3];
+    EXPECT_EQ(FinishLine::initFinishLine()->getChildCount(), 2);
+    Level::s_numCheckpointVertices = 1;
+    EXPECT_EQ(FinishLine::initFinishLine()->getChildCount(), 0);
+}
+
+TEST(LevelTest, ATileCodeChoosesACellOfTheAtlasAndHowItLies) {
+    const std::pair<int, std::array<int, 8>> cases[] = {
+        {0x00, {1, 1, 15, 1, 15, 15, 1, 15}},           // as it is
+        {0x40, {1, 15, 1, 1, 15, 1, 15, 15}},           // three turns
+        {0xC0 | 10, {31, 17, 31, 31, 17, 31, 17, 17}},  // one turn
+        {0x45, {95, 15, 95, 1, 81, 1, 81, 15}},         // turned, then reversed
+        {0x85, {81, 1, 81, 15, 95, 15, 95, 1}},         // turned, then mirrored
+        {0xC6, {95, 15, 81, 15, 81, 1, 95, 1}},         // mirrored both ways
+        {52, {113, 81, 127, 81, 127, 95, 113, 95}},     // the last cell
+        {10, {17, 17, 31, 17, 31, 31, 17, 31}},         // the second cell of the second row
+        {0x40 | 60, {1, 15, 1, 1, 15, 1, 15, 15}},      // past the table
+        {0x40 | 63, {1, 15, 1, 1, 15, 1, 15, 15}},
+    };
+    const auto texCoords = makeArray<char>(8);
+    for (const auto& [tile, expected] : cases) {
+        TrackGeometry::calculateTexcoords(tile, 0, texCoords);
+        EXPECT_THAT(texCoords.span(), ElementsAreArray(expected)) << tile;
+    }
+}
+
+/// A level read from a bare resource, with no bundle behind it: 8 by 5 cells with one wall, a crate at (2, 3)
+/// and a barrel at (5, 4).
 class LevelReading : public ::testing::Test {
 protected:
+    using Bytes = std::vector<char>;
+
+    static constexpr int CELLS = 8 * 5;
+    static constexpr int WALL_COUNT_OFFSET = 2 + CELLS;
+
     LevelReading() { StaticData::__clinit(); }
     ~LevelReading() override { StaticData::__clfinalize(); }
+
+    static Bytes smallLevel() {
+        Bytes record{8, 5};
+        record.resize(WALL_COUNT_OFFSET);
+        record.insert(record.end(), {2, 0, 1, 7, 1});
+        record.resize(record.size() + 8 + 1 + 1 + 8);  // no routes, checkpoints or spare block; start points
+        record.insert(record.end(), {0, 2, 0, 1, 2, 3, 0, 2, 5, 4});
+        return record;
+    }
 
     /// Runs the stages that come before the scene.
     void load(Bytes record) {
@@ -40,15 +255,15 @@ protected:
         for (LoadingViews::levelLoadingState = 0; LoadingViews::levelLoadingState < 8;) Level::loadLevel();
     }
 
-    rida::testing::TestHost _host;
+    TestHost _host;
 };
 
 TEST_F(LevelReading, PutsWallsFencesAndItemsIntoTheGrid) {
     load(smallLevel());
-    const LevelSubdivisionCell& cell = *LevelGrid::s_levelSubdivision[0];
-    EXPECT_EQ(cell.numCollisionVertices, 2);
-    EXPECT_EQ(cell.numCrates, 1);
-    EXPECT_EQ(cell.numDecorations, 8);
+    const LevelSubdivisionCell& block = *LevelGrid::s_levelSubdivision[0];
+    EXPECT_EQ(block.numCollisionVertices, 2);
+    EXPECT_EQ(block.numCrates, 1);
+    EXPECT_EQ(block.numDecorations, 8);
 
     EXPECT_EQ(LevelGrid::getBarrelInCell(5, 4, true), 0);
     Level::s_barrels[0] |= 1 << 16;
@@ -81,24 +296,11 @@ TEST_F(LevelReading, BlendsElevationAndHoldsItBeyondTheEdge) {
     load(smallLevel());
     HeightField::loadHeightField();
 
-    constexpr int CELL = LevelGrid::CELL_SIZE;
     EXPECT_EQ(HeightField::getTrackElevationInHeightfieldCoords(CELL, 0), 12);
     EXPECT_EQ(HeightField::getTrackElevationInHeightfieldCoords(CELL / 4, 0), 11);
     EXPECT_EQ(HeightField::getTrackElevationInHeightfieldCoords(50 * CELL, 50 * CELL), 254);
     EXPECT_EQ(TrackGeometry::meshHeight(2), 5);
 }
 
-TEST(TileTexture, TurnsAndMirrorsItsCellOfTheAtlas) {
-    const auto cornersOf = [](int tileCode) {
-        const auto corners = makeArray<char>(8);
-        TrackGeometry::calculateTexcoords(tileCode, 0, corners);
-        return std::vector<int>(corners.begin(), corners.end());
-    };
-    EXPECT_THAT(cornersOf(10), ElementsAre(17, 17, 31, 17, 31, 31, 17, 31));
-    EXPECT_THAT(cornersOf(0x40), ElementsAre(1, 15, 1, 1, 15, 1, 15, 15));
-    EXPECT_THAT(cornersOf(0x45), ElementsAre(95, 15, 95, 1, 81, 1, 81, 15));
-    EXPECT_EQ(cornersOf(0x40 + 60), cornersOf(0x40));
-}
-
 }  // namespace
-}  // namespace defaultpkg
+}  // namespace rida::testing

@@ -15,7 +15,7 @@
 #include "defaultpkg/world/Track.h"
 #include "defaultpkg/world/TrackVisibility.h"
 #include "javax/microedition/lcdui/GraphicsFlusher.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/world/WorldFixture.h"
 #include "tools/drive/Autopilot.h"
 #include "tools/drive/Races.h"
 
