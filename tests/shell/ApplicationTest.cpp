@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/race/TouchZones.h"
 #include "tests/shell/NotingMIDlet.h"
 #include "tests/support/TestHost.h"
 
@@ -8,6 +11,8 @@ namespace rida::testing {
 namespace {
 
 using defaultpkg::CViews;
+using defaultpkg::TouchZone;
+using defaultpkg::TouchZones;
 using host::Key;
 using host::TouchPhase;
 
@@ -87,6 +92,37 @@ TEST_F(ApplicationTest, KeysAreFingersOnlyWhileARaceLasts) {
     _application.keyChanged(Key::Left, false);
     for (const Key key : {Key::Left, Key::Space, Key{'7'}}) _application.keyChanged(key, true);
     EXPECT_EQ(_journal.takeEvents(), "action 2, key 55");
+}
+
+TEST_F(ApplicationTest, EachKeyPressesItsRaceButtonAndNoOther) {
+    struct KeyButton {
+        Key key;
+        const TouchZone& zone;
+    };
+    const KeyButton KEY_BUTTONS[] = {{Key::Left, TouchZones::LEFT},
+                                     {Key::Right, TouchZones::RIGHT},
+                                     {Key::Down, TouchZones::BRAKE},
+                                     {Key::Space, TouchZones::FIRE},
+                                     {Key::Escape, TouchZones::PAUSE}};
+    const auto inside = [](int x, int y, const TouchZone& zone) {
+        return x >= zone.left && x < zone.left + zone.width && y >= zone.top && y < zone.top + zone.height;
+    };
+
+    enter(CViews::GAME);
+    _journal.takeEvents();
+    for (const KeyButton& button : KEY_BUTTONS) {
+        _application.keyChanged(button.key, true);
+        std::istringstream event(_journal.takeEvents());
+        std::string what;
+        int x = -1, y = -1;
+        event >> what >> x >> y;
+        ASSERT_EQ(what, "press") << static_cast<int>(button.key);
+
+        for (const KeyButton& other : KEY_BUTTONS)
+            EXPECT_EQ(inside(x, y, other.zone), &other.zone == &button.zone) << x << ", " << y;
+        _application.keyChanged(button.key, false);
+        _journal.takeEvents();
+    }
 }
 
 }  // namespace
