@@ -81,6 +81,13 @@ TEST(Graphics, CoversTheRightPixels) {
                     }),
               "#/")
         << "a colour without alpha is opaque";
+    EXPECT_EQ(spell(2, 1,
+                    [](Graphics& g) {
+                        g.drawRegion(letters({"ab"}), 1, 0, 2, 1, Sprite::TRANS_NONE, 0, 0, 0);
+                        g.drawImage(nullptr, 0, 0, 0);
+                    }),
+              "../")
+        << "a region that is not inside its image draws nothing";
     EXPECT_EQ(
         spell(1, 2,
               [](Graphics& g) { g.fillVerticalGradient(0, 0, 1, 2, 0xFF000000 | 'a', 0xFF000000 | 'e'); }),
@@ -97,6 +104,18 @@ TEST(Graphics, KeepsTheClipRelativeToTheOrigin) {
         g.fillRect(-9, -9, INT_MAX, INT_MAX);
     });
     EXPECT_EQ(picture, "..../.##./");
+}
+
+TEST(Font, MeasuresThePartsOfATextThatLieInsideIt) {
+    const Reference<Font> font = Font::getFont(Font::FACE_SYSTEM, Font::STYLE_PLAIN, Font::SIZE_MEDIUM);
+    const int wide = font->charWidth(u'W');
+    const int narrow = font->charWidth(u'i');
+    ASSERT_NE(wide, narrow);
+
+    EXPECT_EQ(font->substringWidth("iWi"_s, 1, 1), wide);
+    EXPECT_EQ(font->substringWidth("iWi"_s, -1, 3), narrow + wide);
+    EXPECT_EQ(font->charsWidth(arrayOf<char16_t>({u'W', u'i', u'i'}), 1, 9), 2 * narrow);
+    EXPECT_EQ(font->substringWidth(nullptr, 0, 5), 0);
 }
 
 TEST(Image, DecodesPngAndNothingElse) {
