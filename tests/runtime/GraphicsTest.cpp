@@ -240,5 +240,58 @@ TEST(Renderers, DrawTheSamePictures) {
     }
 }
 
+/// A seeded run of every kind of drawing, at any place, in any colour, clip and origin.
+void drawAtRandom(Graphics& g, std::uint32_t seed) {
+    std::uint32_t state = seed;
+    const auto next = [&state](int range) {
+        state = state * 1664525 + 1013904223;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+    };
+    const auto colour = [&state] { return static_cast<int>(state); };
+    const Reference<Image> sheet = noise(seed % 2 != 0 ? 0xFF000000 : 0);
+    g.setFont(Font::getFont(Font::FACE_SYSTEM, next(8), next(3) * Font::SIZE_SMALL));
+
+    for (int step = 0; step < 300; ++step) {
+        switch (next(9)) {
+            case 0: g.translate(next(41) - 20, next(41) - 20); break;
+            case 1: g.setClip(next(500) - 10, next(340) - 10, next(300), next(200)); break;
+            case 2: next(2) != 0 ? g.setARGBColor(colour()) : g.setColor(colour()); break;
+            case 3: g.fillRect(next(500) - 10, next(340) - 10, next(100) - 5, next(100) - 5); break;
+            case 4: g.drawLine(next(500) - 10, next(340) - 10, next(500) - 10, next(340) - 10); break;
+            case 5:
+                g.fillArc(next(480), next(320), next(90), next(90), next(720) - 360, next(720) - 360);
+                break;
+            case 6:
+                g.drawArc(next(480), next(320), next(90), next(90), next(720) - 360, next(720) - 360);
+                break;
+            case 7: {
+                const int x = next(37);
+                const int y = next(21);
+                g.drawRegion(sheet, x, y, next(38 - x), next(22 - y), next(8), next(480), next(320),
+                             next(64));
+                break;
+            }
+            default: g.drawString("Ag 9!"_s, next(480), next(320), next(64)); break;
+        }
+    }
+}
+
+TEST(Renderers, AgreeOnAnyMixOfDrawing) {
+    TestHost host(Renderer::OpenGL);
+    SoftwareGraphics software(480, 320);
+
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        for (Graphics* g : {host.graphics().get(), static_cast<Graphics*>(&software)}) {
+            g->translate(-g->getTranslateX(), -g->getTranslateY());
+            g->setClip(0, 0, 480, 320);
+            g->setColor(0);
+            g->fillRect(0, 0, 480, 320);
+            drawAtRandom(*g, seed);
+        }
+        ASSERT_GT(largestDifference(software.readPixels(), Bitmap(480, 320, 0xFF000000)), 50) << seed;
+        ASSERT_LE(largestDifference(software.readPixels(), host.frame()), 2) << seed;
+    }
+}
+
 }  // namespace
 }  // namespace rida::testing
