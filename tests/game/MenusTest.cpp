@@ -274,6 +274,9 @@ TEST_F(MenusTest, TheStringCheckReportsAStringThatDoesNotFitAndRestoresTheRest) 
     TextChecks::_checkStrings();
     EXPECT_EQ(TextChecks::_stringCheckResult->toUtf8(), "");
     EXPECT_FALSE(Strings::getString(CStrings::GREETING)) << "the shop's strings are released again";
+    _game.tick();
+    EXPECT_EQ(_game.frame().at(470, 150), 0xFF00FF00) << "all is well: the top half turns green";
+    EXPECT_NE(_game.frame().at(470, 170), 0xFF00FF00);
     TextChecks::_checkStrings();
     EXPECT_FALSE(TextChecks::_stringCheckResult);
 

@@ -81,6 +81,13 @@ TEST(Graphics, CoversTheRightPixels) {
                     }),
               "#/")
         << "a colour without alpha is opaque";
+    EXPECT_EQ(spell(2, 1,
+                    [](Graphics& g) {
+                        g.drawRegion(letters({"ab"}), 1, 0, 2, 1, Sprite::TRANS_NONE, 0, 0, 0);
+                        g.drawImage(nullptr, 0, 0, 0);
+                    }),
+              "../")
+        << "a region that is not inside its image draws nothing";
     EXPECT_EQ(
         spell(1, 2,
               [](Graphics& g) { g.fillVerticalGradient(0, 0, 1, 2, 0xFF000000 | 'a', 0xFF000000 | 'e'); }),
@@ -97,6 +104,18 @@ TEST(Graphics, KeepsTheClipRelativeToTheOrigin) {
         g.fillRect(-9, -9, INT_MAX, INT_MAX);
     });
     EXPECT_EQ(picture, "..../.##./");
+}
+
+TEST(Font, MeasuresThePartsOfATextThatLieInsideIt) {
+    const Reference<Font> font = Font::getFont(Font::FACE_SYSTEM, Font::STYLE_PLAIN, Font::SIZE_MEDIUM);
+    const int wide = font->charWidth(u'W');
+    const int narrow = font->charWidth(u'i');
+    ASSERT_NE(wide, narrow);
+
+    EXPECT_EQ(font->substringWidth("iWi"_s, 1, 1), wide);
+    EXPECT_EQ(font->substringWidth("iWi"_s, -1, 3), narrow + wide);
+    EXPECT_EQ(font->charsWidth(arrayOf<char16_t>({u'W', u'i', u'i'}), 1, 9), 2 * narrow);
+    EXPECT_EQ(font->substringWidth(nullptr, 0, 5), 0);
 }
 
 TEST(Image, DecodesPngAndNothingElse) {
@@ -218,6 +237,59 @@ TEST(Renderers, DrawTheSamePictures) {
         EXPECT_GT(largestDifference(software.readPixels(), Bitmap(480, 320, GROUND)), 50);
         EXPECT_LE(largestDifference(software.readPixels(), host.frame()), drawing.tolerance);
         EXPECT_EQ(glGetError(), GL_NO_ERROR);
+    }
+}
+
+/// A seeded run of every kind of drawing, at any place, in any colour, clip and origin.
+void drawAtRandom(Graphics& g, std::uint32_t seed) {
+    std::uint32_t state = seed;
+    const auto next = [&state](int range) {
+        state = state * 1664525 + 1013904223;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+    };
+    const auto colour = [&state] { return static_cast<int>(state); };
+    const Reference<Image> sheet = noise(seed % 2 != 0 ? 0xFF000000 : 0);
+    g.setFont(Font::getFont(Font::FACE_SYSTEM, next(8), next(3) * Font::SIZE_SMALL));
+
+    for (int step = 0; step < 300; ++step) {
+        switch (next(9)) {
+            case 0: g.translate(next(41) - 20, next(41) - 20); break;
+            case 1: g.setClip(next(500) - 10, next(340) - 10, next(300), next(200)); break;
+            case 2: next(2) != 0 ? g.setARGBColor(colour()) : g.setColor(colour()); break;
+            case 3: g.fillRect(next(500) - 10, next(340) - 10, next(100) - 5, next(100) - 5); break;
+            case 4: g.drawLine(next(500) - 10, next(340) - 10, next(500) - 10, next(340) - 10); break;
+            case 5:
+                g.fillArc(next(480), next(320), next(90), next(90), next(720) - 360, next(720) - 360);
+                break;
+            case 6:
+                g.drawArc(next(480), next(320), next(90), next(90), next(720) - 360, next(720) - 360);
+                break;
+            case 7: {
+                const int x = next(37);
+                const int y = next(21);
+                g.drawRegion(sheet, x, y, next(38 - x), next(22 - y), next(8), next(480), next(320),
+                             next(64));
+                break;
+            }
+            default: g.drawString("Ag 9!"_s, next(480), next(320), next(64)); break;
+        }
+    }
+}
+
+TEST(Renderers, AgreeOnAnyMixOfDrawing) {
+    TestHost host(Renderer::OpenGL);
+    SoftwareGraphics software(480, 320);
+
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        for (Graphics* g : {host.graphics().get(), static_cast<Graphics*>(&software)}) {
+            g->translate(-g->getTranslateX(), -g->getTranslateY());
+            g->setClip(0, 0, 480, 320);
+            g->setColor(0);
+            g->fillRect(0, 0, 480, 320);
+            drawAtRandom(*g, seed);
+        }
+        ASSERT_GT(largestDifference(software.readPixels(), Bitmap(480, 320, 0xFF000000)), 50) << seed;
+        ASSERT_LE(largestDifference(software.readPixels(), host.frame()), 2) << seed;
     }
 }
 

@@ -1,7 +1,12 @@
 // Fonts, markup, measuring and line breaking.
+#include "defaultpkg/constants/CList.h"
+#include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/framework/text/Fonts.h"
+#include "defaultpkg/framework/text/Lists.h"
 #include "defaultpkg/framework/text/Markup.h"
 #include "defaultpkg/framework/text/TextMetrics.h"
+#include "defaultpkg/framework/views/Commands.h"
+#include "defaultpkg/framework/views/ViewHandler.h"
 #include "tests/framework/painting/PaintingTest.h"
 
 namespace rida::testing {
@@ -126,6 +131,33 @@ TEST_F(LayoutTest, ALineOutOfContextFindsTheFontOfItsParagraph) {
     const Reference<String> whole = "{h}title words|body words"_s;
     EXPECT_EQ(Markup::_getFontForLine(-1, whole, 9, HEADING, BODY), HEADING);
     EXPECT_EQ(Markup::_getFontForLine(-1, whole, 20, HEADING, BODY), BODY);
+}
+
+TEST_F(LayoutTest, AListWindowFillsItsAreaFromBothSidesAndKeepsTheSelectionInIt) {
+    constexpr int ROWS = 6;  // of 45 pixels: four fit in 196, with 16 to spare
+    constexpr int FULL_ROWS = 2;
+    ViewHandler::_currentView = CViews::OPTIONS_MENU;
+    Commands::_menuItems = makeArray<int>(ROWS);
+    Commands::_menuItemCount = ROWS;
+
+    const struct {
+        int listType, first, selected;
+        bool keepSelected;
+        int shownFirst, shownCount, spare;
+    } cases[] = {
+        {FULL_ROWS, 5, 5, false, 2, 4, 16},  // rows above are taken in when the window runs out below
+        {FULL_ROWS, 0, 5, true, 2, 4, 16},   // down to the selection, then rows leave at the top
+        {FULL_ROWS, 3, 1, true, 1, 4, 16},   // up to the selection
+        {FULL_ROWS, 1, 0, false, 1, 4, 16}, {CList::LIST_TYPE_SMALL_MENU, 4, 0, false, 0, ROWS, 241},
+    };
+    for (const auto& [listType, first, selected, keepSelected, shownFirst, shownCount, spare] : cases) {
+        Lists::firstVisibleListItem = first;
+        Lists::keepSelectedVisible = keepSelected;
+        ViewHandler::_selectedMenuItemIndices[CViews::OPTIONS_MENU] = selected;
+        EXPECT_EQ(Lists::formatList(listType), spare) << first << " " << selected;
+        EXPECT_EQ(Lists::firstVisibleListItem, shownFirst) << first << " " << selected;
+        EXPECT_EQ(Lists::visibleListItemCount, shownCount) << first << " " << selected;
+    }
 }
 
 TEST_F(LayoutTest, TemplatesAndTimes) {

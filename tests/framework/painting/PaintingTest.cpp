@@ -123,7 +123,7 @@ ResourceBytes PaintingTest::fontFile() {
     plainFont(0, 0, GLYPHS);
     font({2, 0, CIRCULAR});
     font({2, 0, 3});
-    font({0, 0, 0x80, 0, 0, 3, 0});
+    font({0, 0, 0x80, 0, 0, 3, 4});
     font({2, 1, 0, 9, 8, 7, 6});
     font({0, 0, 0x80, 0, 0, 0, 0});
     plainFont(0, 0, GLYPHS + 1);

@@ -46,7 +46,7 @@ protected:
     static constexpr int NARROW = 2;  ///< "i" is 4 wide, a blank 5; glyphs overlap by 2; "é" is "e" under "'"
     static constexpr int CIRCULAR = 4;  ///< an alias of itself
     static constexpr int WAVY = 5;      ///< an alias of font 3, which is like `BODY`
-    static constexpr int SPACED = 6;    ///< a system font with 3 between characters
+    static constexpr int SPACED = 6;    ///< a system font with 3 between characters, 4 lower down
     static constexpr int FIXED = 7;     ///< 9 high; 7 for the first character and 6 for each other
     static constexpr int SYSTEM = 8;
     static constexpr int GLYPHLESS = 9;  ///< its outfit does not exist

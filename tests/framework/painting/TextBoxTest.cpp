@@ -3,6 +3,7 @@
 
 #include "defaultpkg/constants/CCommands.h"
 #include "defaultpkg/constants/CDirections.h"
+#include "defaultpkg/framework/application/Lifecycle.h"
 #include "defaultpkg/framework/input/Keys.h"
 #include "defaultpkg/framework/input/Pointers.h"
 #include "tests/framework/painting/PaintingTest.h"
@@ -72,6 +73,10 @@ TEST_F(TextBoxTest, LinesScrollOneByOneAndStopAtBothEnds) {
 
     for (int step = 0; step < 3; ++step) _box->_scroll(CDirections::DOWN);
     EXPECT_EQ(page(), "bcd");
+
+    _box->_scroll(CDirections::UP);
+    EXPECT_EQ(page(), "abc");
+    EXPECT_FALSE(_box->canScrollUp());
 }
 
 TEST_F(TextBoxTest, AHeldKeyRepeatsAfterAPause) {
@@ -136,6 +141,11 @@ TEST_F(TextBoxTest, ADraggedTextGlidesOnAndComesToRest) {
 
     for (int paint = 0; paint < 20; ++paint) page();
     EXPECT_EQ(scrolledPixels(), 8 + 2 + 2 + 1 + 1 + 1);
+
+    // Keys step by 2 pixels from an odd place; the top still stops them where the text began.
+    for (int step = 0; step < 8; ++step) _box->_scroll(CDirections::UP);
+    EXPECT_EQ(scrolledPixels(), 0);
+    EXPECT_FALSE(_box->canScrollUp());
 }
 
 TEST_F(TextBoxTest, APressOutsideDragsNothing) {
@@ -174,6 +184,9 @@ TEST_F(TextBoxTest, TypingRevealsAPageAndMoreFirstCompletesIt) {
     _box->_scroll(CDirections::UP);
     for (int step = 0; step < 5; ++step) tick();
     EXPECT_EQ(page(), "fg") << "between full repaints only the line being typed is drawn";
+
+    Lifecycle::_applicationSuperState = Lifecycle::STATE_SUSPENDED;  // which asks for full repaints
+    EXPECT_EQ(page(), "abcdefg") << "a full repaint also draws the lines typed already";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "defaultpkg/framework/text/TextDrawing.h"
 
 #include "defaultpkg/framework/application/Startup.h"
+#include "defaultpkg/framework/text/Fonts.h"
 #include "defaultpkg/framework/text/TextChecks.h"
 #include "defaultpkg/framework/text/TextMetrics.h"
+#include "javax/microedition/lcdui/Font.h"
 #include "tests/framework/painting/PaintingTest.h"
 
 namespace rida::testing {
@@ -73,6 +75,19 @@ TEST_F(TextDrawingTest, ASystemFontDrawsAsWideAsItMeasures) {
                   TextMetrics::stringWidth(font, "HHH"_s));
         EXPECT_THAT(_host.frame().pixels, ::testing::Contains(0xFF800000));
     }
+}
+
+TEST_F(TextDrawingTest, ASystemFontIsCentredOnItsHeightAndThenMovedByItsOffset) {
+    TextDrawing::drawString(SPACED, "H"_s, 20, 50, Graphics::LEFT | Graphics::VCENTER);
+    const host::Bitmap centred = _host.frame();
+
+    clearFrame();
+    const Reference<Fonts::Font>& face = Fonts::systemFontOf(SPACED);
+    _g->setFont(face);
+    _g->setColor(0x800000);
+    _g->drawString("H"_s, 20, 50 - face->getHeight() / 2 + 4, Graphics::LEFT | Graphics::TOP);
+    EXPECT_TRUE(_host.frame() == centred);
+    EXPECT_EQ(TextMetrics::getBaselinePosition(SPACED), 4);
 }
 
 TEST_F(TextDrawingTest, TheWavyFontRidesASineThatMovesWithTime) {
