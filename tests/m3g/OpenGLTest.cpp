@@ -37,7 +37,6 @@ constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 constexpr std::uint32_t RED = 0xFFFF0000;
 constexpr std::uint32_t GREEN = 0xFF00FF00;
 constexpr std::uint32_t BLUE = 0xFF0000FF;
-constexpr std::uint32_t SKY = 0xFF204060;
 
 MATCHER_P(isColour, expected,
           "is about " + ::testing::PrintToString(reinterpret_cast<void*>(std::uintptr_t{expected}))) {
@@ -48,22 +47,9 @@ MATCHER_P(isColour, expected,
     return !differs(0) && !differs(8) && !differs(16);
 }
 
-/// The camera stands at z = 4, so that a unit in the plane z = 0 is 40 pixels.
-class OpenGLScene : public ::testing::Test {
+class OpenGLScene : public CameraScene {
 protected:
-    OpenGLScene() {
-        const auto camera = makeReference<Camera>();
-        camera->setPerspective(90, 1.5F, 1, 50);
-        camera->setTranslation(0, 0, 4);
-        _world->setActiveCamera(camera);
-        _world->setBackground(makeReference<Background>());
-        _world->background->setColor(SKY);
-    }
-
-    Appearance& add(const Reference<Mesh>& mesh) {
-        _world->addChild(mesh);
-        return *mesh->getAppearance(0);
-    }
+    OpenGLScene() : CameraScene(Renderer::OpenGL, 50) {}
 
     static CompositingMode& compositing(Appearance& appearance, int blending = CompositingMode::REPLACE) {
         appearance.setCompositingMode(makeReference<CompositingMode>());
@@ -86,15 +72,6 @@ protected:
         _frame = _host.frame();
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
-
-    std::uint32_t at(float x, float y) const {
-        return _frame.at(240 + static_cast<int>(40 * x), 160 - static_cast<int>(40 * y));
-    }
-
-    TestHost _host{Renderer::OpenGL};
-    Reference<Graphics3D> _g3d = Graphics3D::getInstance();
-    Reference<World> _world = makeReference<World>();
-    host::Bitmap _frame;
 };
 
 TEST_F(OpenGLScene, DrawsTexturedFoggedAndBlendedMeshesOverTheBackground) {

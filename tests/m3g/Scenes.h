@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "javax/microedition/m3g/AnimationTrack.h"
+#include "javax/microedition/m3g/Background.h"
+#include "javax/microedition/m3g/Camera.h"
 #include "javax/microedition/m3g/Graphics3D.h"
 #include "javax/microedition/m3g/MorphingMesh.h"
 #include "javax/microedition/m3g/SkinnedMesh.h"
@@ -64,5 +66,35 @@ inline Reference<Image2D> image(int format, int width, int height,
     if (!argb.empty()) result->set(arrayFrom<int>(argb));
     return result;
 }
+
+constexpr std::uint32_t SKY = 0xFF204060;
+
+/// A world drawn by one renderer. The camera stands at z = 4, so that a unit in the plane z = 0 is 40 pixels.
+class CameraScene : public ::testing::Test {
+protected:
+    CameraScene(Renderer renderer, float far) : _host(renderer) {
+        const auto camera = makeReference<Camera>();
+        camera->setPerspective(90, 1.5F, 1, far);
+        camera->setTranslation(0, 0, 4);
+        _world->setActiveCamera(camera);
+        _world->setBackground(makeReference<Background>());
+        _world->background->setColor(SKY);
+    }
+
+    Appearance& add(const Reference<Mesh>& mesh) {
+        _world->addChild(mesh);
+        return *mesh->getAppearance(0);
+    }
+
+    /// The pixel of the last frame at this point of the plane z = 0.
+    std::uint32_t at(float x, float y) const {
+        return _frame.at(240 + static_cast<int>(40 * x), 160 - static_cast<int>(40 * y));
+    }
+
+    TestHost _host;
+    Reference<Graphics3D> _g3d = Graphics3D::getInstance();
+    Reference<World> _world = makeReference<World>();
+    host::Bitmap _frame;
+};
 
 }  // namespace rida::testing

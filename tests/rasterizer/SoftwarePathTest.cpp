@@ -10,7 +10,6 @@ constexpr Colour WHITE = 0xFFFFFFFF;
 constexpr Colour RED = 0xFFFF0000;
 constexpr Colour GREEN = 0xFF00FF00;
 constexpr Colour BLUE = 0xFF0000FF;
-constexpr Colour SKY = 0xFF204060;
 
 MATCHER_P(isAbout, expected, "") {
     *result_listener << std::hex << arg << " for " << expected;
@@ -19,22 +18,9 @@ MATCHER_P(isAbout, expected, "") {
     });
 }
 
-/// The camera stands at z = 4, so that a unit in the plane z = 0 is 40 pixels.
-class SoftwareScene : public ::testing::Test {
+class SoftwareScene : public CameraScene {
 protected:
-    SoftwareScene() {
-        const auto camera = makeReference<Camera>();
-        camera->setPerspective(90, 1.5F, 1, 24);
-        camera->setTranslation(0, 0, 4);
-        _world->setActiveCamera(camera);
-        _world->setBackground(makeReference<Background>());
-        _world->background->setColor(SKY);
-    }
-
-    Appearance& add(const Reference<Mesh>& mesh) {
-        _world->addChild(mesh);
-        return *mesh->getAppearance(0);
-    }
+    SoftwareScene() : CameraScene(Renderer::Software, 24) {}
 
     static CompositingMode& compositing(Appearance& appearance) {
         appearance.setCompositingMode(makeReference<CompositingMode>());
@@ -61,18 +47,9 @@ protected:
         draw([this] { _g3d->render(_world); }, depthBuffer);
     }
 
-    Colour at(float x, float y) const {
-        return _frame.at(240 + static_cast<int>(40 * x), 160 - static_cast<int>(40 * y));
-    }
-
     std::array<Colour, 4> around(float x, float reach) const {
         return {at(x - reach, reach), at(x + reach, reach), at(x - reach, -reach), at(x + reach, -reach)};
     }
-
-    TestHost _host{Renderer::Software};
-    Reference<Graphics3D> _g3d = Graphics3D::getInstance();
-    Reference<World> _world = makeReference<World>();
-    host::Bitmap _frame;
 };
 
 TEST_F(SoftwareScene, DrawsTexturedAndBlendedMeshesOverTheBackground) {

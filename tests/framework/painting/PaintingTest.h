@@ -23,7 +23,7 @@ class OutfitFiles {
 public:
     static constexpr int OWN_PALETTE = 0x7FFF;
 
-    /// Adds a stored PNG with one image for each palette, and answers the spec index of the first.
+    /// Adds a stored PNG with one image for each palette, and answers the image index of the first.
     int addPng(std::span<const char> png, std::initializer_list<int> palettes = {OWN_PALETTE});
     void addPalette(std::initializer_list<int> channels);
     void setRecord(int outfit, std::initializer_list<int> entries);

@@ -61,7 +61,7 @@ Mesh meshOf(const Model& model, const std::string& group, const Path& file) {
     }
     if (needsPaint(found->second)) throw SourceError(file, group, "\"paint\" stands for no colour here");
 
-    const Mesh mesh = buildMesh(found->second, model.outline);
+    Mesh mesh = buildMesh(found->second, model.outline);
     std::size_t vertices = 0;
     for (const Strip& strip : mesh) vertices += strip.size();
     if (vertices > MOST_VERTICES) throw SourceError(file, group, "has too many vertices");

@@ -68,15 +68,15 @@ int OutfitLoader::_prepareOutfitResourceLoading() {
     _outfitImagesToLoad.assign(images.size(), false);
     for (int outfit = 0; outfit < COutfits::COUNT; ++outfit) {
         if (!isOutfitNeeded(outfit)) continue;
-        for (const int specIndex : Outfits::record(outfit).images)
-            if (specIndex < std::ssize(images)) _outfitImagesToLoad[specIndex] = true;
+        for (const int imageIndex : Outfits::record(outfit).images)
+            if (imageIndex < std::ssize(images)) _outfitImagesToLoad[imageIndex] = true;
     }
 
     int missing = 0;
-    for (std::size_t specIndex = 0; specIndex < images.size(); ++specIndex) {
-        if (!_outfitImagesToLoad[specIndex])
-            images[specIndex] = nullptr;
-        else if (!images[specIndex])
+    for (std::size_t imageIndex = 0; imageIndex < images.size(); ++imageIndex) {
+        if (!_outfitImagesToLoad[imageIndex])
+            images[imageIndex] = nullptr;
+        else if (!images[imageIndex])
             ++missing;
     }
 
@@ -91,8 +91,8 @@ bool OutfitLoader::isOutfitNeeded(int outfit) {
            std::ranges::find(extras, outfit) != extras.end();
 }
 
-int OutfitLoader::_outfitImageDataIndex(int specIndex) {
-    return Outfits::_outfitImageSpecs[specIndex].dataIndex;
+int OutfitLoader::_outfitImageDataIndex(int imageIndex) {
+    return Outfits::_outfitImageSpecs[imageIndex].dataIndex;
 }
 
 bool OutfitLoader::_loadNextImage() {

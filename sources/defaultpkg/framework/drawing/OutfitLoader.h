@@ -28,7 +28,7 @@ protected:
 
 private:
     static bool isOutfitNeeded(int outfit);
-    static int _outfitImageDataIndex(int specIndex);
+    static int _outfitImageDataIndex(int imageIndex);
 
     static bool _loadNextImageImpl();
     static void leaveDataBlock();
@@ -44,7 +44,7 @@ private:
 
     static constexpr const char* _DEFAULT_OUTFIT_PIXEL_DATA_RESOURCE = "/images";
 
-    static inline std::vector<bool> _outfitImagesToLoad;  ///< by spec index
+    static inline std::vector<bool> _outfitImagesToLoad;  ///< by image index
 
     /// The current block was read in this pass; until then it still has to be skipped in the stream.
     static inline bool _hasCachedImageData = false;

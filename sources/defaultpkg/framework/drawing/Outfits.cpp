@@ -137,8 +137,8 @@ Reference<Image> Outfits::getOutfitImage(int outfit, int index) {
 
 Reference<Image> Outfits::imageOf(const Record& outfit, int index) {
     if (outfit.images.empty() || index < 0) return nullptr;
-    const int specIndex = outfit.images[index % outfit.images.size()];
-    return specIndex < std::ssize(_outfitImages) ? _outfitImages[specIndex] : nullptr;
+    const int imageIndex = outfit.images[index % outfit.images.size()];
+    return imageIndex < std::ssize(_outfitImages) ? _outfitImages[imageIndex] : nullptr;
 }
 
 /// The first image is a sheet of tiles when the outfit's box covers it neither upright nor turned.

@@ -64,7 +64,7 @@ private:
         int width = 0, height = 0;
         int customType = 0;  ///< above 0: drawn by code
         std::vector<Frame> frames;
-        std::vector<int> images;  ///< each a spec index
+        std::vector<int> images;  ///< image indices: each names one of `_outfitImageSpecs`
     };
 
     static Record readRecord(java::io::DataInputStream& stream);
@@ -83,7 +83,7 @@ private:
     static std::vector<Record> _outfitsShortData;
     static inline std::vector<ImageSpec> _outfitImageSpecs;     ///< in the order of their PNGs
     static inline std::vector<std::vector<char>> _palettes;     ///< three bytes a colour
-    static inline std::vector<Reference<Image>> _outfitImages;  ///< by spec index; null unless resident
+    static inline std::vector<Reference<Image>> _outfitImages;  ///< by image index; null unless resident
 
     // Reserved for forms of outfit and of image that the game's files do not hold.
     static inline ArrayReference<ArrayReference<char>> _outfitsByteData, _trnsChunks;

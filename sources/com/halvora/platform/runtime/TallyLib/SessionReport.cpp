@@ -152,7 +152,7 @@ Bytes TallySession::dataForSessions(std::span<const TallySession> sessions, cons
 }
 
 void TallySession::sendSessionsToServerWithTimeout(bool closing, const TallySession& current,
-                                                   std::stop_token stop) {
+                                                   const std::stop_token& stop) {
     const std::string url = TallyAPI::serverURL();
     if (url.empty()) return;
 

@@ -113,7 +113,7 @@ public:
     /// Posts the stored sessions and waits for the answer; does nothing while no server is set. At close the
     /// wait is short and the sessions stay stored; otherwise those that the server accepts are removed.
     static void sendSessionsToServerWithTimeout(bool closing, const TallySession& current,
-                                                std::stop_token stop = {});
+                                                const std::stop_token& stop = {});
 
 private:
     /// Names each archived field to `visit`, with its key.
