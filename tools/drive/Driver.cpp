@@ -32,6 +32,7 @@ void Driver::tick(int count) {
     for (int i = 0; i < count && !hasQuit(); ++i) {
         if (_player) _player(*this);
         _host.advance(defaultpkg::Timing::tickInterval);
+        ++_ticks;
     }
 }
 

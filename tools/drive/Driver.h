@@ -32,6 +32,9 @@ public:
 
     void tick(int count = 1);
 
+    /// How many ticks have passed since the start, at the driver's hand.
+    long ticks() const { return _ticks; }
+
     /// Ticks until the view is current, or the condition holds; false when that takes too long.
     bool until(int view, int maxTicks = DEFAULT_MAX_TICKS);
     bool until(const std::function<bool()>& condition, int maxTicks = DEFAULT_MAX_TICKS);
@@ -71,6 +74,7 @@ private:
     host::HeadlessHost _host;
     shell::Application _application;
     std::function<void(Driver&)> _player;
+    long _ticks = 0;
 };
 
 }  // namespace rida::drive
