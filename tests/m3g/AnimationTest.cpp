@@ -193,6 +193,30 @@ TEST(Animation, SetsColoursAndTheirAlphaApart) {
     EXPECT_EQ(texture.blendColor, 0x00FF00);
 }
 
+TEST(Animation, SetsTheLightingOfMaterialsAndTheLookOfFog) {
+    Material material;
+    animate(material, Track::AMBIENT_COLOR, {1, 0, 0.5F});
+    animate(material, Track::EMISSIVE_COLOR, {0, 1, 0, 0.5F});
+    animate(material, Track::SPECULAR_COLOR, {0.5F, 0.5F, 0.5F});
+    animate(material, Track::SHININESS, {300});
+    EXPECT_THAT((std::array{material.ambientColor, material.emissiveColor, material.specularColor}),
+                ElementsAre(int(0xFFFF0080), int(0x8000FF00), int(0xFF808080)));
+    EXPECT_EQ(material.shininess, 128.0F);
+    animate(material, Track::SHININESS, {-4});
+    EXPECT_EQ(material.shininess, 0.0F);
+
+    // A property that a material does not own changes none of its colours.
+    material.animationTracks = {constantTrack(Track::CROP, {1, 2, 3, 4})};
+    EXPECT_FALSE(material.isCompatible(*material.animationTracks[0]));
+    material.applyAnimation(0);
+    EXPECT_EQ(material.ambientColor, int(0xFFFF0080));
+
+    Fog fog;
+    animate(fog, Track::COLOR, {0, 0, 1});
+    animate(fog, Track::NEAR_DISTANCE, {-3});
+    EXPECT_EQ(std::tuple(fog.getColor(), fog.getNearDistance()), std::tuple(int(0xFF0000FF), -3.0F));
+}
+
 TEST(Animation, IgnoresAValueThatIsTooShort) {
     Sprite3D sprite;
     animate(sprite, Track::TRANSLATION, {1, 2});

@@ -75,6 +75,20 @@ TEST_F(SoftwareScene, DrawsTexturedAndBlendedMeshesOverTheBackground) {
     EXPECT_THAT(around(4.5F, 1.05F), ::testing::Each(SKY));
 }
 
+TEST_F(SoftwareScene, EachCompositingModeMixesWithWhatIsBehind) {
+    // Half-transparent red over the sky (0x204060).
+    const std::array<std::pair<int, Colour>, 3> cases{{{CompositingMode::ALPHA_ADD, 0xFF9F4060},
+                                                       {CompositingMode::MODULATE, 0xFF1F0000},
+                                                       {CompositingMode::MODULATE_X2, 0xFF3E0000}}};
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        compositing(add(square(-3 + 3.0F * static_cast<float>(index), 0, 0, 0x80FF0000)))
+            .setBlending(cases[index].first);
+    render();
+
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        EXPECT_THAT(at(-3 + 3.0F * static_cast<float>(index), 0), isAbout(cases[index].second)) << index;
+}
+
 TEST_F(SoftwareScene, HidesWhatIsFartherOrTurnedAway) {
     add(square(0, 0, 0, RED));
     add(square(0, 0, -1, BLUE)).setLayer(1);

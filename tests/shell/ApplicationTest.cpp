@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
+#include "com/halvora/platform/sensor/AccelerometerDispatcher.h"
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/race/TouchZones.h"
 #include "tests/shell/NotingMIDlet.h"
@@ -10,11 +13,13 @@
 namespace rida::testing {
 namespace {
 
+using com::halvora::platform::sensor::AccelerometerDispatcher;
 using defaultpkg::CViews;
 using defaultpkg::TouchZone;
 using defaultpkg::TouchZones;
 using host::Key;
 using host::TouchPhase;
+using ::testing::ElementsAre;
 
 class ApplicationTest : public ::testing::Test {
 protected:
@@ -123,6 +128,42 @@ TEST_F(ApplicationTest, EachKeyPressesItsRaceButtonAndNoOther) {
         _application.keyChanged(button.key, false);
         _journal.takeEvents();
     }
+}
+
+/// Notes each reading, and can be told to stop listening when it is called.
+class NotingListener : public javax::microedition::sensor::DataListener {
+public:
+    void dataReceived(int x, int y, int z) override {
+        readings.push_back({x, y, z});
+        if (leavesWhenCalled) AccelerometerDispatcher::removeListener(self);
+    }
+
+    std::vector<std::array<int, 3>> readings;
+    bool leavesWhenCalled = false;
+    Reference<NotingListener> self;
+};
+
+TEST_F(ApplicationTest, HandsAccelerationInThousandthsOfGravityWhileActive) {
+    const auto staying = makeReference<NotingListener>();
+    const auto leaving = makeReference<NotingListener>();
+    leaving->leavesWhenCalled = true;
+    leaving->self = leaving;
+    AccelerometerDispatcher::addListener(leaving);
+    AccelerometerDispatcher::addListener(staying);
+
+    _application.accelerated(0.5F, -1.2504F, 1e10F);
+    _application.accelerated(0, 0, -1);
+    _application.focusChanged(false);
+    _application.accelerated(1, 1, 1);
+    using Reading = std::array<int, 3>;
+    EXPECT_THAT(staying->readings, ElementsAre(Reading{500, -1250, INT_MAX}, Reading{0, 0, -1000}));
+    EXPECT_THAT(leaving->readings, ElementsAre(Reading{500, -1250, INT_MAX}));
+
+    // Termination lets go of every listener.
+    _application.applicationWillTerminate();
+    AccelerometerDispatcher::dispatch(1, 1, 1);
+    EXPECT_EQ(staying->readings.size(), 2U);
+    leaving->self = nullptr;
 }
 
 }  // namespace
