@@ -102,6 +102,7 @@ TEST_F(LayoutTest, LinesBreakWhereAReaderExpects) {
 
     EXPECT_EQ(broken(CUSTOM, 10, "no width at all"), "no width at all");
     EXPECT_EQ(broken(NARROW, 37, "abcdef"), "abcd/ef");
+    EXPECT_EQ(broken(FIXED, 20, "abcd"), "ab/cd") << "each character is as wide as the first";
 }
 
 TEST_F(LayoutTest, TheWidestLineIsRemembered) {
