@@ -129,6 +129,17 @@ TEST(Image, DecodesPngAndNothingElse) {
     EXPECT_EQ(Image::createImage(arrayFrom<char>(std::string_view("P5 1 1 255 x")), 0, 12), nullptr);
 }
 
+TEST(Image, CopiesARectangleOfItsPixelsRowByRow) {
+    const Reference<Image> image = letters({"abc", "def", "ghi"});
+    const auto rgb = makeArray<int>(8);
+    image->getRGB(rgb, 1, 4, 1, 1, 2, 2);
+
+    std::string copied;
+    for (const int pixel : rgb.span(0, rgb.length())) copied += pixel != 0 ? static_cast<char>(pixel) : '.';
+    EXPECT_EQ(copied, ".ef..hi.");
+    EXPECT_EQ(rgb[1] >> 24 & 0xFF, 0xFF) << "with alpha";
+}
+
 Reference<Image> noise(std::uint32_t alphaFloor) {
     Bitmap bitmap(37, 21);
     std::uint32_t state = 1;

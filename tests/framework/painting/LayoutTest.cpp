@@ -102,6 +102,7 @@ TEST_F(LayoutTest, LinesBreakWhereAReaderExpects) {
 
     EXPECT_EQ(broken(CUSTOM, 10, "no width at all"), "no width at all");
     EXPECT_EQ(broken(NARROW, 37, "abcdef"), "abcd/ef");
+    EXPECT_EQ(broken(FIXED, 20, "abcd"), "ab/cd") << "each character is as wide as the first";
 }
 
 TEST_F(LayoutTest, TheWidestLineIsRemembered) {
@@ -134,8 +135,8 @@ TEST_F(LayoutTest, ALineOutOfContextFindsTheFontOfItsParagraph) {
 }
 
 TEST_F(LayoutTest, AListWindowFillsItsAreaFromBothSidesAndKeepsTheSelectionInIt) {
-    constexpr int ROWS = 6;  // of 45 pixels: four fit in 196, with 16 to spare
-    constexpr int FULL_ROWS = 2;
+    constexpr int ROWS = 6;  // of 45 pixels: four fit in a screen list's 196, with 16 to spare
+    constexpr int SCREEN = CList::LIST_TYPE_SCREEN;
     ViewHandler::_currentView = CViews::OPTIONS_MENU;
     Commands::_menuItems = makeArray<int>(ROWS);
     Commands::_menuItemCount = ROWS;
@@ -145,10 +146,10 @@ TEST_F(LayoutTest, AListWindowFillsItsAreaFromBothSidesAndKeepsTheSelectionInIt)
         bool keepSelected;
         int shownFirst, shownCount, spare;
     } cases[] = {
-        {FULL_ROWS, 5, 5, false, 2, 4, 16},  // rows above are taken in when the window runs out below
-        {FULL_ROWS, 0, 5, true, 2, 4, 16},   // down to the selection, then rows leave at the top
-        {FULL_ROWS, 3, 1, true, 1, 4, 16},   // up to the selection
-        {FULL_ROWS, 1, 0, false, 1, 4, 16}, {CList::LIST_TYPE_SMALL_MENU, 4, 0, false, 0, ROWS, 241},
+        {SCREEN, 5, 5, false, 2, 4, 16},  // rows above are taken in when the window runs out below
+        {SCREEN, 0, 5, true, 2, 4, 16},   // down to the selection, then rows leave at the top
+        {SCREEN, 3, 1, true, 1, 4, 16},   // up to the selection
+        {SCREEN, 1, 0, false, 1, 4, 16}, {CList::LIST_TYPE_SMALL_MENU, 4, 0, false, 0, ROWS, 241},
     };
     for (const auto& [listType, first, selected, keepSelected, shownFirst, shownCount, spare] : cases) {
         Lists::firstVisibleListItem = first;

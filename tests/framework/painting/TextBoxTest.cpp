@@ -171,7 +171,7 @@ TEST_F(TextBoxTest, TypingRevealsAPageAndMoreFirstCompletesIt) {
     tick();
     EXPECT_EQ(page(), "abcd");
 
-    _box->nextPage();
+    _box->_scroll(CDirections::DOWN);
     EXPECT_EQ(page(), "abcdefgh");
 
     _box->nextPage();
