@@ -24,7 +24,7 @@ void CatalogueHost::setShown(bool shown) {
 
     java::util::Timer::setFreeRun(shown);
     if (shown) {
-        qkads::QKadsInit("TOVA_ZVR_RIDA", 5, 228, 2);
+        qkads::QKadsInit("TOVA_ZVR_RIDA", 5, 228, qkads::QK_TOWARDS_PLUS_X);
     } else {
         qkads::QKadsCleanup();
     }

@@ -12,8 +12,16 @@ extern "C" {
 /// 1 while a game's panel is fully open.
 extern int QKadsIsModal;
 
-/// Installs a waiting update, asks the server for another, and plays the intro. With a `drawDir` outside 0 to
-/// 3 the overlay draws nothing and takes no touches.
+/// The ways that the strip can run from its point, for `QKadsInit`.
+enum QKdrawDir {
+    QK_TOWARDS_MINUS_X = 0,
+    QK_TOWARDS_MINUS_Y = 1,
+    QK_TOWARDS_PLUS_X = 2,
+    QK_TOWARDS_PLUS_Y = 3
+};
+
+/// Installs a waiting update, asks the server for another, and plays the intro. With a `drawDir` that is none
+/// of `QKdrawDir` the overlay draws nothing and takes no touches.
 void QKadsInit(const char* appId, float x, float y, int drawDir);
 
 /// Runs the overlay's 30 ticks a second, and draws it. Answers a web link that the host is to open, or null.

@@ -6,13 +6,14 @@
 #include <algorithm>
 
 #include "qkads/QKads/IntroFrames.h"
+#include "qkads/QKads/QKads.h"
 
 namespace qkads {
 namespace {
 
 /// By direction, the host's vector along the strip. The one across it is a quarter turn on.
 constexpr CGPoint ALONG[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-constexpr int UPRIGHT = 2;
+constexpr int UPRIGHT = QK_TOWARDS_PLUS_X;
 
 constexpr GLenum UNWANTED_CAPABILITIES[] = {GL_ALPHA_TEST,
                                             GL_COLOR_LOGIC_OP,

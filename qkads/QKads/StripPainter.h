@@ -12,7 +12,7 @@ namespace qkads {
 struct Placement {
     float adsX = 0, adsY = 0;
 
-    /// Which way the strip runs: 0 towards -x, 1 towards -y, 2 towards +x, 3 towards +y.
+    /// Which way the strip runs: one of `QKdrawDir`.
     int drawDir = 0;
 
     bool isValid() const { return drawDir >= 0 && drawDir <= 3; }

@@ -100,7 +100,7 @@ void QKglSubView::drawFrame() {
     glMatrixMode(GL_MODELVIEW);
 
     const bool wasShutDown = QKadsGetMyAppId() == nullptr;
-    if (!std::exchange(inited, true) || wasShutDown) QKadsInit(APP_ID, -RIGHT, -TOP, 2);
+    if (!std::exchange(inited, true) || wasShutDown) QKadsInit(APP_ID, -RIGHT, -TOP, QK_TOWARDS_PLUS_X);
 
     drawBand(texBg);
     const char* link = QKadsTick();

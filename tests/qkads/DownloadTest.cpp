@@ -71,7 +71,7 @@ protected:
 
     /// Starts the overlay, and runs it until its poll is over.
     void start() {
-        QKadsInit(APP, 5, 228, 2);
+        QKadsInit(APP, 5, 228, QK_TOWARDS_PLUS_X);
         ASSERT_TRUE(eventually([] { return !QKadsTick() && !QKisDownloading(); }));
     }
 
@@ -165,11 +165,11 @@ TEST_F(Download, ARefusedConnectionIsNoVersionAndNoServerIsNoPoll) {
 TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {
     serve("QKads-upd.ver", body("2"));
     serve("QKads-2.upd", halfOf(pack(_update), true));
-    QKadsInit(APP, 5, 228, 2);
+    QKadsInit(APP, 5, 228, QK_TOWARDS_PLUS_X);
     ASSERT_TRUE(eventually([] { return readDocument("QKads.tmp").has_value(); }));
 
     const auto began = std::chrono::steady_clock::now();
-    QKadsInit(APP, 5, 228, 2);
+    QKadsInit(APP, 5, 228, QK_TOWARDS_PLUS_X);
     EXPECT_TRUE(QKisDownloading());
     QKadsShutDown();
     EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
@@ -189,7 +189,7 @@ TEST_F(Download, StartsThatRaceTheDownloadAlwaysFindAWholeCatalogue) {
     serve("QKads-3.upd", body(pack(_update)));
 
     EXPECT_TRUE(eventually([this] {
-        QKadsInit(APP, 5, 228, 2);
+        QKadsInit(APP, 5, 228, QK_TOWARDS_PLUS_X);
         QKadsTick();
         const Tree installed = readTree("QKads");
         EXPECT_TRUE(installed == _shipped || installed == _update);

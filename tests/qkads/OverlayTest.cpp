@@ -148,7 +148,7 @@ TEST_F(Overlay, AnUpdateShowsAtTheNextStartWithoutItsBadPictures) {
 }
 
 TEST_F(Overlay, OnlyWebLinksAreAnswered) {
-    QKadsInit(APP, 0, 0, 2);
+    QKadsInit(APP, 0, 0, QK_TOWARDS_PLUS_X);
     QKadsTouchBegan({});
 
     for (const std::string url :

@@ -35,11 +35,11 @@ void Database::_initializeDatabase() {
     for (Table& table : _dbTables) table.resourceGroup = in->readUnsignedByte();
     if (in->hasFailed()) host::exitWith("the game cannot start without %s", _DATABASE_METADATA_NAME);
 
-    _loadDatabaseTables(0);
+    _loadDatabaseTables(FRAMEWORK_TABLES);
 }
 
 void Database::_loadDatabaseTables(int mask) {
-    const bool ofFramework = mask == 0;
+    const bool ofFramework = mask == FRAMEWORK_TABLES;
     const char* const resource = ofFramework ? _DATABASE_RESOURCE_NAME : _DATABASE_GAME_RESOURCE_NAME;
     const int first = ofFramework ? 0 : _dbTableCount;
     const int count = ofFramework ? _dbTableCount : _dbTableGameCount;

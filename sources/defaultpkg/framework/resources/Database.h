@@ -15,7 +15,10 @@ public:
     /// Reads the description of all tables, and the framework's own. Without them the program ends.
     static void _initializeDatabase();
 
-    /// Brings the game's tables in line with a load mask; a mask of 0, the framework's with group 0.
+    /// The mask that reads the framework's tables, those of group 0, in place of the game's.
+    static constexpr int FRAMEWORK_TABLES = 0;
+
+    /// Brings the game's tables in line with a load mask, or reads the framework's.
     static void _loadDatabaseTables(int mask);
 
     /// The signed value of a cell; 0 outside the tables that are loaded.

@@ -139,7 +139,8 @@ void ToolTip::paintToolTip(bool raceEnd) {
     if (weight > FULLY_IN) {
         Outfits::drawOutfit(COutfits::TICKER_SLOT, x + 13, 82, 0);
         Outfits::drawOutfit(COutfits::TICKER_SLOT, x + 70, 82, 1);
-        paintScrollerText(0, packRect(x, CARD_Y, CARD_WIDTH, CARD_HEIGHT), packRect(x + 24, 85, 92, 15));
+        paintScrollerText(NO_TICKER_OUTFIT, packRect(x, CARD_Y, CARD_WIDTH, CARD_HEIGHT),
+                          packRect(x + 24, 85, 92, 15));
 
         if (raceEnd && RaceEnd::s_currentRaceEndAnimation == RaceEnd::ANIMATION_ALL_DONE) {
             Outfits::drawOutfit(COutfits::TROPHY_DONE, x + CARD_WIDTH / 2, CARD_Y + CARD_HEIGHT);
@@ -163,7 +164,7 @@ void ToolTip::setScrollerTextContent(const Reference<String>& text, int width) {
 
 void ToolTip::paintScrollerText(int outfit, std::int64_t frame, std::int64_t textArea) {
     const ScopedElement outer(frame);
-    if (outfit != 0) Outfits::drawOutfit(outfit, 0, 0);
+    if (outfit != NO_TICKER_OUTFIT) Outfits::drawOutfit(outfit, 0, 0);
 
     const ScopedElement inner(textArea);
     TextDrawing::drawString(CFonts::SMALL, s_scrollerText, -s_scrollPos, Drawing::ch / 2,

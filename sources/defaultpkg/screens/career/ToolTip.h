@@ -38,7 +38,11 @@ public:
     /// The text enters three quarters of the way across an area of this width.
     static void setScrollerTextContent(const Reference<String>& text, int width);
 
-    /// Paints the ticker, on `outfit` unless that is 0, and moves it on. Both boxes are packed elements.
+    /// For `paintScrollerText`: the ticker stands on nothing drawn.
+    static constexpr int NO_TICKER_OUTFIT = 0;
+
+    /// Paints the ticker, on `outfit` unless that is `NO_TICKER_OUTFIT`, and moves it on. Both boxes are
+    /// packed elements.
     static void paintScrollerText(int outfit, std::int64_t frame, std::int64_t textArea);
 
     static void paintSelectionStyleBackgroundBorders(int x, int y, int width, int height, int colour);
