@@ -81,6 +81,26 @@ TEST_F(InputTest, TheTestModeShowsItsBannerForAWhile) {
     EXPECT_FALSE(isCornerWhite());
 }
 
+TEST_F(InputTest, TheDeveloperCodesScrollAndStepTheFontCheckAndToggleTheStringCheck) {
+    type("*1031#*1031#*1032#*1031#");
+    EXPECT_EQ(TextChecks::_fontCheckYOffset, 2);
+    type("*103#*102#");
+    EXPECT_EQ(TextChecks::_fontCheckYOffset, 2) << "neither check runs before the platform is initialised";
+    EXPECT_FALSE(TextChecks::_stringCheckResult);
+
+    Startup::_platformInitialized = true;
+    type("*103#");
+    EXPECT_EQ(TextChecks::_fontCheckYOffset, 0);
+
+    type("*102#");
+    ASSERT_TRUE(TextChecks::_stringCheckResult);
+    EXPECT_EQ(TextChecks::_stringCheckResult->length(), 0);
+    type("*102#");
+    EXPECT_FALSE(TextChecks::_stringCheckResult);
+    EXPECT_THAT(noted().cheats,
+                ElementsAre(0x1031, 0x1031, 0x1032, 0x1031, 0x103, 0x102, 0x103, 0x102, 0x102));
+}
+
 TEST_F(InputTest, EveryPressAndReleaseIsSeenHoweverQuick) {
     for (int tap = 0; tap < 2; ++tap) {
         touch(Began, 10, 10);

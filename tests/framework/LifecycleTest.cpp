@@ -143,5 +143,21 @@ TEST_F(LifecycleTest, TheLinkIsOpenedOnlyWhenThereIsOne) {
     EXPECT_THAT(_host.openedLinks(), ElementsAre("https://example.org/"));
 }
 
+TEST_F(LifecycleTest, TheOnlyLanguageIsEnglishAndAChangeWouldReloadEverything) {
+    start();
+    EXPECT_EQ(game().getLanguageCode()->toUtf8(), "en");
+    EXPECT_EQ(game().getListItemCount_Language(), 1);
+    EXPECT_EQ(game().getListItemLabel_Language(0)->toUtf8(), "English");
+    EXPECT_FALSE(game().getListItemLabel_Language(1));
+
+    ViewHandler::setSelectedIndex(2);
+    game().hook_prepareLanguageMenu();
+    EXPECT_EQ(ViewHandler::getSelectedIndex(), 0);
+
+    ResourceLoader::_forceTicker = false;
+    game().hook_prepareLanguageChange();
+    EXPECT_TRUE(ResourceLoader::_forceTicker);
+}
+
 }  // namespace
 }  // namespace rida::testing

@@ -1,4 +1,5 @@
 #include "defaultpkg/constants/CCustomResources.h"
+#include "defaultpkg/constants/CResourceGroups.h"
 #include "javax/microedition/rms/RecordStore.h"
 #include "tests/framework/FrameworkTest.h"
 
@@ -64,6 +65,23 @@ TEST_F(SaveTest, EveryFieldOfTheCareerHasItsPlaceAndComesBack) {
     restartAndRestore();
     ASSERT_TRUE(save());
     EXPECT_EQ(recordOf(CAREER), expected);
+}
+
+// No view of the game loads the map this way any more, since it saves instead; the hook still restores.
+TEST_F(SaveTest, TheMapsRestoringLoadBringsBackTheSavedCareer) {
+    Career::playerMoney = 7;
+    ASSERT_TRUE(save());
+    Career::playerMoney = 99;
+
+    ViewHandler::_lastTrigger = CEvents::NONE;
+    for (int ticks = 0; ticks < 200; ++ticks) {
+        game().hook_tickLoadCareer();
+        if (ViewHandler::_lastTrigger != CEvents::NONE) break;
+        tick();
+    }
+    EXPECT_EQ(ViewHandler::_lastTrigger, CEvents::TRIGGER_LOADED);
+    EXPECT_EQ(Career::playerMoney, 7);
+    EXPECT_EQ(ResourceLoader::_resourceGroupsToLoadOld, CResourceGroups::LOAD_MAP);
 }
 
 TEST_F(SaveTest, LevelsComeBackAndOffOrSenselessOnesAsTheDefault) {

@@ -19,6 +19,7 @@
 #include "defaultpkg/screens/hud/RaceMessages.h"
 #include "defaultpkg/screens/hud/Radar.h"
 #include "defaultpkg/screens/hud/TeamIcons.h"
+#include "defaultpkg/world/DynamicObjects.h"
 #include "defaultpkg/world/Level.h"
 #include "javax/microedition/lcdui/GraphicsFlusher.h"
 #include "tools/drive/Races.h"
@@ -186,6 +187,42 @@ TEST_F(HudTest, PipsCountTheBarsAndAnOpponentBehindIsMarkedAtTheBottom) {
     const Picture markers = paint(CarStatus::paintCarIndicators);
     EXPECT_EQ(markers.count(0xC4FF99), 36);
     EXPECT_TRUE(markers.at(234, 315) != 0 || markers.at(240, 315) != 0 || markers.at(246, 315) != 0);
+}
+
+TEST_F(HudTest, AnEliminatedCarShowsStarsWherePipsWere) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    Car& rival = RaceState::carAt(1);
+    const Entity& body = player().body();
+    rival.body().setPosition(body.position() + Vector::polar(body.headingAngle(), 300.0_fx));
+    DynamicObjects::_dynamicObjectsVisibility[rival.objectIndex] = true;
+
+    // Cars past the line show no pips, so only what an eliminated car shows is left.
+    for (int car = 0; car < RaceState::s_numActiveCars; ++car) RaceState::carAt(car).finishTick = 1;
+    const auto paintBars = [] { CarStatus::paintCarHealthBars(Drawing::graphics); };
+    EXPECT_TRUE(paint(paintBars).isBlank());
+    rival.healthBars = 0;
+    const Picture stars = paint(paintBars);
+    EXPECT_FALSE(stars.isBlank());
+    EXPECT_EQ(stars.count(CColors::BASIC_HEALTHBAR_COLOR_1), 0);
+}
+
+TEST_F(HudTest, TheFinishMessageNamesAKnockOutWinAndAnEliminationBelowRaceOver) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto litRowsBelowTheMiddle = [](int position) {
+        RaceSignals::_raceFinishMessagePosition = position;
+        const Picture message = paint(RaceMessages::paintRaceFinishedMessage);
+        EXPECT_FALSE(message.isBlank()) << position;
+        int lit = 0;
+        for (int y = SCREEN_HEIGHT / 2; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x) lit += message.at(x, y) != 0;
+        return lit;
+    };
+    EXPECT_EQ(litRowsBelowTheMiddle(1), 0);
+    const int knockOut = litRowsBelowTheMiddle(RaceSignals::FINISH_BY_KNOCKOUT);
+    const int eliminated = litRowsBelowTheMiddle(RaceSignals::FINISH_ELIMINATED);
+    EXPECT_GT(knockOut, 0);
+    EXPECT_GT(eliminated, 0);
+    EXPECT_NE(knockOut, eliminated);
 }
 
 TEST_F(HudTest, ATimeAttackLosesOneMedalAFrameAndTheLapCounterStopsAtThree) {

@@ -1,10 +1,14 @@
 // The menus, worked by touch and by key in the real game.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "defaultpkg/constants/CLevelSettings.h"
+#include "defaultpkg/constants/CSounds.h"
 #include "defaultpkg/constants/CStrings.h"
 #include "defaultpkg/constants/CTables.h"
 #include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/framework/audio/AudioControl.h"
 #include "defaultpkg/framework/audio/SoundOptions.h"
 #include "defaultpkg/framework/drawing/Drawing.h"
 #include "defaultpkg/framework/resources/Database.h"
@@ -261,6 +265,31 @@ TEST_F(MenusTest, ATeamRaceNeedsTwoVehiclesAndTheShopIsNoTrack) {
     game().hook_trackSelected();
     EXPECT_EQ(Career::track, 7);
     EXPECT_EQ(WorldMap::s_currentMapElement, MapTiles::SHOP_TILE);
+}
+
+// No screen shows the race list, but its answers hold all the same.
+TEST_F(MenusTest, TheRaceListSelectsTheLastOpenTrackAndMarksTheLockedOnes) {
+    Career::unlockedTracks = 0;
+    AudioControl::stopMusic(0);
+    game().hook_initRaceSelectMenu();
+    EXPECT_EQ(ViewHandler::selectedRaceSelectMenu, -1);
+    EXPECT_EQ(AudioControl::_nextMusic, CSounds::MUSIC_MENU);
+
+    Career::unlockedTracks = 0b1011;
+    game().hook_initRaceSelectMenu();
+    EXPECT_EQ(ViewHandler::selectedRaceSelectMenu, 2);
+
+    ASSERT_EQ(game().getListItemCount_RaceSelectMenu(), 20);
+    std::set<int> statuses;
+    for (int track = 0; track < 20; ++track) {
+        const int theme = Database::readDatabase(CTables::TRACKS, track, CTables::TRACK_THEME);
+        EXPECT_EQ(game().getListItemStatus_RaceSelectMenu(track), (0b1011 >> theme & 1) != 0 ? 0 : 1)
+            << track;
+        statuses.insert(game().getListItemStatus_RaceSelectMenu(track));
+    }
+    EXPECT_EQ(statuses, (std::set{0, 1}));
+    EXPECT_EQ(game().getListItemLabel_RaceSelectMenu(4)->toUtf8(), " 5");
+    EXPECT_EQ(game().getTextForView_GameOver()->length(), 0);
 }
 
 TEST_F(MenusTest, ALeftOverTimeOutGivesNoNegativeTime) {

@@ -83,6 +83,50 @@ TEST_F(Blit, TestsDepthFogsAndBlends) {
     }
 }
 
+// Each format has a loop of its own for every choice of depth, fog and operation.
+TEST_F(Blit, EveryFormatDrawsAsItsColoursWouldUnderEveryState) {
+    const std::pair<int, Colour> formats[] = {{Image2D::ALPHA, 0x10FFFFFF},
+                                              {Image2D::LUMINANCE, 0xFF101010},
+                                              {Image2D::LUMINANCE_ALPHA, 0x20101010},
+                                              {Image2D::RGB, 0xFF302010}};
+    const auto draw = [](const Image2D& picture, unsigned flags) {
+        Canvas canvas(2, 1);
+        canvas.depthAt(0, 0) = 4096;
+        canvas.depthAt(1, 0) = 4098;
+        SoftRasterizer::blitImage(
+            canvas.target(), {0, 0, 2, 1}, 4 * 4096, 0x8000,
+            {.flags = flags, .alphaRef = 0x18, .depthOffset = 0x10000, .fogColour = 0xFF}, picture,
+            {0, 0, 1, 1});
+        return canvas;
+    };
+
+    int drawn = 0, hidden = 0, states = 0;
+    for (const auto& [format, colour] : formats) {
+        const auto picture = image(format, 1, 1);
+        picture->data = {0x10, 0x20, 0x30, 0x40};
+        const auto same = image(Image2D::RGBA, 1, 1, {colour});
+
+        for (const unsigned depth : {0U, RASTER_DEPTH_TEST, RASTER_DEPTH_WRITE, RASTER_DEPTH})
+            for (const unsigned fog : {0U, RASTER_FOG})
+                for (const unsigned channels :
+                     {0U, RASTER_RGB_WRITE, RASTER_ALPHA_WRITE, RASTER_ALL_CHANNELS})
+                    for (const unsigned test : {0U, RASTER_ALPHA_TEST | RASTER_FRAGMENT_OP})
+                        for (int blend = 0; blend <= static_cast<int>(Blend::ModulateX2); ++blend) {
+                            const unsigned flags = depth | fog | channels | test | blending(Blend{blend});
+                            Canvas canvas = draw(*picture, flags);
+                            EXPECT_TRUE(canvas == draw(*same, flags)) << format << " " << std::hex << flags;
+                            drawn += canvas.at(0, 0) != Canvas::BLANK;
+                            hidden += canvas.at(1, 0) == Canvas::BLANK;
+                            ++states;
+                        }
+    }
+    // Some states write no colour, and the depth test keeps the second pixel in some of the others.
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, states);
+    EXPECT_GT(hidden, states - drawn);
+    EXPECT_LT(hidden, states);
+}
+
 TEST_F(Blit, StaysInsideTheTargetAndTheImageWhateverItIsGiven) {
     std::mt19937 random;
     const auto any = [&]() -> int {

@@ -207,6 +207,19 @@ TEST_F(SoftwareScene, PlacesSpritesAndHidesThemBehindMeshes) {
     EXPECT_THAT(around(2.7F, 0.2F), ::testing::Each(BLACK));
 }
 
+TEST_F(SoftwareScene, FogsSpritesByTheirDepthAsItFogsMeshes) {
+    const auto linear = makeReference<Fog>();
+    linear->setLinear(3, 7);
+    linear->setColor(BLUE);
+    addSprite(true, -3, 0).appearance->setFog(linear);
+    addSprite(true, 3, 0).appearance->setFog(makeReference<Fog>());  // black from a distance of 1 on
+    render();
+
+    EXPECT_THAT(around(-3, 0.25F),
+                ElementsAre(isAbout(0xFFBF0040), isAbout(0xFF00BF40), BLUE, isAbout(0xFFBFBFFF)));
+    EXPECT_THAT(around(3, 0.25F), ::testing::Each(BLACK));
+}
+
 TEST_F(SoftwareScene, TilesOrPlacesTheBackgroundImage) {
     Background& background = *_world->background;
     background.setImage(fourColours());
