@@ -21,8 +21,13 @@ void raceTick(benchmark::State& state, host::Renderer renderer) {
     if (!loadRace(driver, static_cast<int>(state.range(0))) || !driver.until(defaultpkg::CViews::GAME))
         return state.SkipWithError("the race did not start");
 
+    // The autopilot stands in for a player's fingers, so it places them between the ticks that are timed.
+    Autopilot player;
+    driver.setPlayer(nullptr);
+
     std::vector<double> milliseconds;
     for (auto _ : state) {
+        player(driver);
         const auto start = std::chrono::steady_clock::now();
         driver.tick();
         milliseconds.push_back(

@@ -58,46 +58,26 @@ Corner splitLongEdge(const Corners& corners) {
     return split;
 }
 
-struct Scanner {
-    /// The rows between two level edges. The attributes run down the left side.
-    void scanHalf(const Corner& topLeft, int topRight, const Corner& bottomLeft, int bottomRight) const {
-        const int firstRow = std::max(topLeft.row, 0);
-        const int endRow = std::min(bottomLeft.row, target.height - 1);
-        if (firstRow >= endRow) return;
+/// The half between two level edges. The attributes run down the left side.
+void scanHalf(const RasterTarget& target, const Shading& shading, RowLoop drawRows, const Corner& topLeft,
+              int topRight, const Corner& bottomLeft, int bottomRight) {
+    HalfTriangle half;
+    half.firstRow = std::max(topLeft.row, 0);
+    half.endRow = std::min(bottomLeft.row, target.height - 1);
+    if (half.firstRow >= half.endRow) return;
 
-        const int reciprocal = RECIPROCAL_ONE / (bottomLeft.row - topLeft.row);
-        const int leftStep = slope(topLeft.x, bottomLeft.x, reciprocal);
-        const int rightStep = slope(topRight, bottomRight, reciprocal);
-        const Attributes steps = slopes(topLeft.attributes, bottomLeft.attributes, reciprocal);
+    const int reciprocal = RECIPROCAL_ONE / (bottomLeft.row - topLeft.row);
+    half.leftStep = slope(topLeft.x, bottomLeft.x, reciprocal);
+    half.rightStep = slope(topRight, bottomRight, reciprocal);
+    half.steps = slopes(topLeft.attributes, bottomLeft.attributes, reciprocal);
 
-        const int skipped = firstRow - topLeft.row;
-        int left = topLeft.x + skipped * leftStep;
-        int right = topRight + skipped * rightStep;
-        Attributes attributes = topLeft.attributes;
-        advance(attributes, steps, skipped);
-
-        for (int row = firstRow; row < endRow; ++row) {
-            scanRow(row, left >> 16, right >> 16, attributes);
-            left += leftStep;
-            right += rightStep;
-            advance(attributes, steps, 1);
-        }
-    }
-
-    void scanRow(int row, int left, int right, Attributes attributes) const {
-        const int first = std::max(left, 0);
-        const int count = std::min(right, target.width) - first;
-        if (count <= 0) return;
-
-        if (first != left) advance(attributes, shading.gradient, first - left);
-        const std::ptrdiff_t cell = row * target.pitch + first;
-        drawSpan(shading, attributes, target.colour + cell, target.depth + cell, count);
-    }
-
-    const RasterTarget& target;
-    const Shading& shading;
-    SpanLoop drawSpan;
-};
+    const int skipped = half.firstRow - topLeft.row;
+    half.left = topLeft.x + skipped * half.leftStep;
+    half.right = topRight + skipped * half.rightStep;
+    half.attributes = topLeft.attributes;
+    advance(half.attributes, half.steps, skipped);
+    drawRows(target, shading, half);
+}
 
 }  // namespace
 
@@ -112,7 +92,7 @@ Corners makeCorners(const Vertex& a, const Vertex& b, const Vertex& c, const Ras
     return {makeCorner(*top, state), makeCorner(*middle, state), makeCorner(*bottom, state)};
 }
 
-void scanTriangle(const RasterTarget& target, const Corners& corners, Shading shading, SpanLoop drawSpan) {
+void scanTriangle(const RasterTarget& target, const Corners& corners, Shading shading, RowLoop drawRows) {
     const auto& [top, middle, bottom] = corners;
     if (top.row >= bottom.row) return;
 
@@ -124,9 +104,8 @@ void scanTriangle(const RasterTarget& target, const Corners& corners, Shading sh
 
     const Corner& left = width < 0 ? split : middle;
     const Corner& right = width < 0 ? middle : split;
-    const Scanner scanner{target, shading, drawSpan};
-    scanner.scanHalf(top, top.x, left, right.x);
-    scanner.scanHalf(left, right.x, bottom, bottom.x);
+    scanHalf(target, shading, drawRows, top, top.x, left, right.x);
+    scanHalf(target, shading, drawRows, left, right.x, bottom, bottom.x);
 }
 
 }  // namespace com::halvora::m3g

@@ -46,14 +46,25 @@ struct Shading {
     Attributes gradient{};  ///< from one pixel to the next
 };
 
-/// Draws `count` pixels, at least one, the first with the attributes `start`.
-using SpanLoop = void (*)(const Shading& shading, const Attributes& start, Colour* colour, DepthCell* depth,
-                          int count);
+/// The rows between two corners' rows, from the first to be drawn, walked down both edges.
+struct HalfTriangle {
+    int firstRow;
+    int endRow;
+    int left;  ///< 16.16, like the next three
+    int leftStep;
+    int right;
+    int rightStep;
+    Attributes attributes;  ///< on the left edge, in the first row
+    Attributes steps;       ///< from one row to the next
+};
+
+/// Draws the spans of a half, each row from column `left >> 16` up to `right >> 16`.
+using RowLoop = void (*)(const RasterTarget& target, const Shading& shading, const HalfTriangle& half);
 
 /// Sorts the vertices, and sets every attribute but those of the texture.
 Corners makeCorners(const Vertex& a, const Vertex& b, const Vertex& c, const RasterState& state);
 
 /// Quirk: the target's last row is never drawn.
-void scanTriangle(const RasterTarget& target, const Corners& corners, Shading shading, SpanLoop drawSpan);
+void scanTriangle(const RasterTarget& target, const Corners& corners, Shading shading, RowLoop drawRows);
 
 }  // namespace com::halvora::m3g

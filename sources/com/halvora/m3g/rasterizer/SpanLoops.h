@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "com/halvora/m3g/rasterizer/ScanConverter.h"
 #include "com/halvora/m3g/rasterizer/Texels.h"
@@ -11,6 +12,7 @@ namespace com::halvora::m3g {
 enum class Texturing {
     None,
     Fetched,  ///< through the texture's fetcher
+    Common,   ///< the same, when that is the common sampler
     Direct,   ///< the texel as it is, repeating
 };
 
@@ -31,13 +33,17 @@ constexpr int perspectiveDivisor(int depth) {
 template <Texturing Kind, unsigned Flags>
 class Span {
 public:
-    static void draw(const Shading& shading, const Attributes& start, Colour* colour, DepthCell* depth,
-                     int count) {
-        Span span(shading, start, colour, depth);
-        if constexpr (Flags & RASTER_PERSPECTIVE) {
-            span.drawInPerspective(count);
-        } else {
-            span.drawRun(count, {start[S], start[T]}, {shading.gradient[S], shading.gradient[T]});
+    static void drawRows(const RasterTarget& target, const Shading& shading, const HalfTriangle& half) {
+        Span span(shading);
+        int left = half.left;
+        int right = half.right;
+        Attributes attributes = half.attributes;
+
+        for (int row = half.firstRow; row < half.endRow; ++row) {
+            span.drawRow(target, row, left >> 16, right >> 16, attributes);
+            left += half.leftStep;
+            right += half.rightStep;
+            stepUsed(attributes, half.steps, 1);
         }
     }
 
@@ -48,8 +54,46 @@ private:
         int u, v;
     };
 
-    Span(const Shading& shading, const Attributes& start, Colour* colour, DepthCell* depth)
-        : _shading(shading), _at(start), _colour(colour), _depth(depth) {}
+    explicit Span(const Shading& shading) : _shading(shading) {}
+
+    /// Whether the pixels of this loop read an attribute. Those they do not read need not be stepped.
+    static constexpr bool isUsed(int attribute) {
+        switch (attribute) {
+            case DEPTH: return true;
+            case FOG: return Flags & RASTER_FOG;
+            case S:
+            case T: return Kind != Texturing::None;
+            case LEVEL: return Flags & RASTER_MIPMAP;
+            default: return Flags & RASTER_SMOOTH;
+        }
+    }
+
+    static void stepUsed(Attributes& values, const Attributes& steps, int count) {
+        [&]<int... Which>(std::integer_sequence<int, Which...>) {
+            ((isUsed(Which) ? values[Which] += steps[Which] * count : 0), ...);
+        }
+        (std::make_integer_sequence<int, ATTRIBUTE_COUNT>());
+    }
+
+    /// The part of a row that lies in the target's columns, if any.
+    [[gnu::always_inline]] void drawRow(const RasterTarget& target, int row, int left, int right,
+                                        const Attributes& onLeftEdge) {
+        const int first = std::max(left, 0);
+        const int count = std::min(right, target.width) - first;
+        if (count <= 0) return;
+
+        _at = onLeftEdge;
+        if (first != left) stepUsed(_at, _shading.gradient, first - left);
+        const std::ptrdiff_t cell = row * target.pitch + first;
+        _colour = target.colour + cell;
+        _depth = target.depth + cell;
+
+        if constexpr (Flags & RASTER_PERSPECTIVE) {
+            drawInPerspective(count);
+        } else {
+            drawRun(count, {_at[S], _at[T]}, {_shading.gradient[S], _shading.gradient[T]});
+        }
+    }
 
     /// Divides at every sixteenth pixel, and runs straight between them.
     [[gnu::always_inline]] void drawInPerspective(int count) {
@@ -113,6 +157,7 @@ private:
 
         Colour colour = primaryColour();
         if constexpr (Kind == Texturing::Fetched) _shading.fetch(level(), colour, at.u, at.v);
+        if constexpr (Kind == Texturing::Common) COMMON_SAMPLER(level(), colour, at.u, at.v);
         return colour;
     }
 
@@ -140,25 +185,25 @@ private:
     }
 
     const Shading _shading;
-    Attributes _at;
-    Colour* _colour;
-    DepthCell* _depth;
+    Attributes _at{};
+    Colour* _colour = nullptr;
+    DepthCell* _depth = nullptr;
 };
 
 /// The loop for the low half of a flags word; null when that draws nothing. Flags that make no difference to
 /// a loop share it: a level for the whole triangle needs no loop of its own, and a direct texel no vertex
 /// colour.
 template <Texturing Kind>
-SpanLoop spanLoopFor(unsigned flags) {
+RowLoop rowLoopFor(unsigned flags) {
     constexpr unsigned CODE_COUNT = Kind == Texturing::None ? RASTER_PERSPECTIVE : 2 * RASTER_MIPMAP;
 
-    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> SpanLoop {
+    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> RowLoop {
         constexpr bool IS_DEPTH_PASS = Kind == Texturing::None && Code != 0 && Code <= RASTER_DEPTH;
         constexpr unsigned IGNORED =
             (Code & RASTER_PERSPECTIVE ? 0 : RASTER_MIPMAP) | (Kind == Texturing::Direct ? RASTER_SMOOTH : 0);
 
         if constexpr (Code & RASTER_COLOUR_WRITE || IS_DEPTH_PASS) {
-            return Span<Kind, Code & ~IGNORED>::draw;
+            return Span<Kind, Code & ~IGNORED>::drawRows;
         } else {
             return nullptr;
         }

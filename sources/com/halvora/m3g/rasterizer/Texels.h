@@ -1,6 +1,7 @@
 // Reading texels, and combining them with a fragment's colour.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 
 #include "com/halvora/m3g/rasterizer/ColourMath.h"
@@ -31,6 +32,59 @@ Colour readTexel(const std::uint8_t* texels, std::ptrdiff_t index) {
 inline int texelIndex(const Texture2D::Texture& level, int u, int v) {
     return (u >> level.uShift & level.uMask) | (v >> level.vShift & level.vMask);
 }
+
+/// In the order of their codes in a sampler key.
+enum class Function { Add, Blend, Modulate, Replace, Decal };
+
+constexpr unsigned REPEATS_S = 1;
+constexpr unsigned REPEATS_T = 2;
+constexpr int LAST_COORDINATE = 0xFFFFF;
+
+constexpr bool hasColour(TexelFormat format) {
+    return format != TexelFormat::Alpha;
+}
+
+constexpr bool hasAlpha(TexelFormat format) {
+    return format != TexelFormat::Rgb && format != TexelFormat::Luminance;
+}
+
+/// Each channel of `weights` says how far that channel moves.
+constexpr Colour mixByChannel(Colour from, Colour to, Colour weights) {
+    return mixChannels(0xFF0000, from, to, weights >> 16 & 0xFF) |
+           mixChannels(GREEN, from, to, weights >> 8 & 0xFF) | mixChannels(0xFF, from, to, weights & 0xFF);
+}
+
+/// What the function makes of all four channels.
+template <Function Kind>
+Colour combine(Colour fragment, Colour texel, const Texture2D& texture) {
+    if constexpr (Kind == Function::Replace) return texel;
+    if constexpr (Kind == Function::Decal)
+        return merge(RGB_MASK, mixRgb(fragment, texel, texel >> 24), fragment);
+
+    const Colour modulated = product(fragment, texel);
+    if constexpr (Kind == Function::Add)
+        return merge(RGB_MASK, saturatingSum(fragment, texel, 0x00FEFEFF), modulated);
+    if constexpr (Kind == Function::Blend)
+        return merge(RGB_MASK, mixByChannel(fragment, texture.blendColor, texel), modulated);
+    return modulated;
+}
+
+/// A pixel sampler: combines a fragment's colour with the texel at `u`, `v`.
+template <Function Kind, TexelFormat Format, unsigned Repeats>
+void fetchTexel(const Texture2D::Texture& level, Colour& colour, int u, int v) {
+    if constexpr (!(Repeats & REPEATS_S)) u = std::clamp(u, 0, LAST_COORDINATE);
+    if constexpr (!(Repeats & REPEATS_T)) v = std::clamp(v, 0, LAST_COORDINATE);
+    const Colour texel = readTexel<Format>(level.data, texelIndex(level, u, v));
+
+    // The channels that the format lacks stay the fragment's.
+    constexpr Colour CHANNELS = (hasColour(Format) ? RGB_MASK : 0) | (hasAlpha(Format) ? ALPHA_MASK : 0);
+    colour = merge(CHANNELS, combine<Kind>(colour, texel, *level.owner), colour);
+}
+
+/// The sampler of most textured triangles, an RGBA texture that modulates and repeats, which span loops
+/// call directly so that it is inlined.
+constexpr Texture2D::PixelSampler COMMON_SAMPLER =
+    fetchTexel<Function::Modulate, TexelFormat::Rgba, REPEATS_S | REPEATS_T>;
 
 /// The fetcher for a sampler key; null for a decal without colour.
 Texture2D::PixelSampler pixelSamplerFor(unsigned samplerKey);

@@ -64,7 +64,7 @@ template <Texturing Kind>
 void rasterize(const RasterTarget& target, Corners corners, const RasterState& state,
                const Texture2D* texture) {
     Shading shading{FragmentWriter(state), state.flatColour, texture};
-    const SpanLoop loop = spanLoopFor<Kind>(state.flags);
+    const RowLoop loop = rowLoopFor<Kind>(state.flags);
     if (!loop || !shading.writer.canWrite(state.flags)) return;
 
     if constexpr (Kind != Texturing::None) {
@@ -87,7 +87,11 @@ void SoftRasterizer::rasterizeUntextured(const RasterTarget& target, const Verte
 
 void SoftRasterizer::rasterizeTextured(const RasterTarget& target, const Vertex& a, const Vertex& b,
                                        const Vertex& c, const RasterState& state, const Texture2D& texture) {
-    rasterize<Texturing::Fetched>(target, makeCorners(a, b, c, state), state, &texture);
+    if (texture.getPixelSampler() == COMMON_SAMPLER) {
+        rasterize<Texturing::Common>(target, makeCorners(a, b, c, state), state, &texture);
+    } else {
+        rasterize<Texturing::Fetched>(target, makeCorners(a, b, c, state), state, &texture);
+    }
 }
 
 void SoftRasterizer::rasterizeTexturedReplaceRepeat(const RasterTarget& target, const Vertex& a,

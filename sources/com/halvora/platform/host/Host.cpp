@@ -1,11 +1,23 @@
 #include "com/halvora/platform/host/Host.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace com::halvora::platform::host {
 namespace {
 
 Host* currentHost = nullptr;
+
+/// Blocks from this size up are mapped of their own, and go back to the system when they are freed.
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
+/// By default the allocator raises that threshold to the size of each such block that is freed, so after the
+/// first load the buffers that decode a track's images come from the heap, are freed among smaller blocks
+/// that stay, and leave it larger with each load.
+void keepLargeBlocksOutOfTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
 
 Host& current() {
     if (!currentHost) abortWith("there is no host");
@@ -17,6 +29,7 @@ Host& current() {
 Host::Host(Services services) : _services(std::move(services)), _runLoop(*_services.clock) {
     RIDA_CHECK(currentHost == nullptr);
     currentHost = this;
+    keepLargeBlocksOutOfTheHeap();
 }
 
 Host::~Host() {
