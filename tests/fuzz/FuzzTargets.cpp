@@ -155,8 +155,9 @@ bool readLevel(const std::string& input) {
     return taken;
 }
 
-/// Those that the framework reads as it starts, and can do without.
-constexpr const char* RESOURCES[] = {"dbgame", "fnt", "outfits", "audio", "ridaen"};
+/// Those that the framework reads as it starts, and can do without: a damaged "dbgame" or "ridaen" stops the
+/// game, as LoaderTest shows.
+constexpr const char* RESOURCES[] = {"fnt", "outfits", "audio"};
 
 Seeds resources() {
     Seeds seeds;
@@ -184,7 +185,7 @@ bool readResource(const std::string& input) {
     const CapturedLog log;
     drive::Driver driver({.bundleFolder = bundle, .saveFolder = "", .renderer = Renderer::Software});
     RIDA_CHECK(driver.until(defaultpkg::CViews::SPLASH_SCREEN, MAX_TICKS));
-    return log.count("damaged") == 0;
+    return log.count(": cut short") == 0 && log.count(": damaged") == 0;
 }
 
 constexpr FuzzTarget TARGETS[] = {
