@@ -87,8 +87,10 @@ bool installWaitingPackage(const std::string& dataDir) {
 void installDefaultPackage(const std::string& dataDir) {
     host::log("!dataDir\n");
     const std::string package = *host::files().bundlePath("QKadsdefault.upd");
-    if (!verifyUpdate(package))
-        host::exitWith("%s: missing or damaged (verifyUpdate([path UTF8String]))", package.c_str());
+    if (!verifyUpdate(package)) {
+        if (!host::Files::exists(package)) host::exitWith("%s: missing from the bundle", package.c_str());
+        host::exitWith("%s: cut short, or not an update package", package.c_str());
+    }
 
     host::Files::remove(dataDir);  // whatever has the folder's name
     replaceTree(package, dataDir, "unpack default failed\n");

@@ -62,8 +62,10 @@ Atlas::Atlas(const QKAdsData& games) {
 
     Bitmap texels(texW, texH);
     const std::string artwork = *host::files().bundlePath("QKads1.dat");
-    if (const auto fault = loadTexture(texels, 0, 0, artwork))
-        host::exitWith("%s: missing or damaged (%s)", artwork.c_str(), fault->c_str());
+    if (const auto fault = loadTexture(texels, 0, 0, artwork)) {
+        if (!host::Files::exists(artwork)) host::exitWith("%s: missing from the bundle", artwork.c_str());
+        host::exitWith("%s: cut short, or not a picture that fits (%s)", artwork.c_str(), fault->c_str());
+    }
 
     for (int game = 0; game < games.gameCount(); ++game) {
         // A thumbnail has a column to spare on each side of its tile, for the filter to bleed into.

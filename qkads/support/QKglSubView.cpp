@@ -26,9 +26,10 @@ constexpr int BAND_TEXTURE_HEIGHT = 64;
 unsigned loadBand() {
     const std::string path = *host::files().bundlePath("QKbackground.dat");
     const auto pixels = host::decodePng(host::Files::read(path).value_or(std::vector<char>()));
-    RIDA_CHECK(pixels);
-    RIDA_REQUIRE(pixels->width == QKglSubView::WIDTH, "width == 320");
-    RIDA_REQUIRE(pixels->height == BAND_HEIGHT, "height == 50");
+    if (!host::Files::exists(path)) host::exitWith("%s: missing from the bundle", path.c_str());
+    if (!pixels) host::exitWith("%s: cut short, or not a picture", path.c_str());
+    if (pixels->width != QKglSubView::WIDTH || pixels->height != BAND_HEIGHT)
+        host::exitWith("%s: not 320 by 50 pixels", path.c_str());
 
     Bitmap texels(BAND_TEXTURE_WIDTH, BAND_TEXTURE_HEIGHT);
     loadTexture(texels, 0, 0, path);

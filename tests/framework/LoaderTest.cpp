@@ -123,28 +123,50 @@ TEST_F(LoaderTest, SenselessEntriesAreLeftOutAndTheOthersLoad) {
         EXPECT_EQ(Sounds::getPlayer(sound) != nullptr, sound < 2) << sound;
 }
 
-TEST_F(LoaderTest, AResourceCutAnywhereIsNamedOnceAndTheLoadEnds) {
-    const int table = _bundle.addGameTable({{2}, {{1}, {2}}});
-    _bundle.addString(1, "one");
+TEST_F(LoaderTest, ASoundIndexCutAnywhereIsNamedOnceAndTheLoadEnds) {
     _bundle.addSound(1, {});
     start();
 
-    for (const std::string name : {"/dbgame", "/ridaen", "/audio"}) {
+    const std::string name = "/audio";
+    const Bytes whole = _bundle.files().at(name);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        _host.addResource(name, std::span(whole).first(length));
+        restart();
+        Sounds::_loadAudioData();
+        load(FIRST);
+        EXPECT_EQ(Sounds::getPlayer(1), nullptr);
+    }
+    _host.addResource(name, whole);
+    EXPECT_EQ(_host.log().count(name + ": cut short"), 1);
+}
+
+using LoaderDeathTest = LoaderTest;
+
+TEST_F(LoaderDeathTest, TablesOrTextsCutAnywhereStopTheGameWithTheirName) {
+    const int table = _bundle.addGameTable({{2}, {{1}, {2}}});
+    _bundle.addString(1, "one");
+    start();
+
+    for (const std::string name : {"/dbgame", "/ridaen"}) {
         const Bytes whole = _bundle.files().at(name);
         for (std::size_t length = 0; length < whole.size(); ++length) {
             _host.addResource(name, std::span(whole).first(length));
             restart();
-            Sounds::_loadAudioData();
-            Strings::_initStringSupport();
-            load(FIRST);
-
-            EXPECT_EQ(Database::readDatabase(table, 1, 0) == 0, name == "/dbgame");
-            EXPECT_EQ(Strings::getString(1) == nullptr, name == "/ridaen");
-            EXPECT_EQ(Sounds::getPlayer(1) == nullptr, name == "/audio");
+            const auto loadAll = [&] {
+                Strings::_initStringSupport();
+                load(FIRST);
+            };
+            EXPECT_EXIT(loadAll(), ::testing::ExitedWithCode(EXIT_FAILURE),
+                        name + ": cut short; the game cannot start without it")
+                << length;
         }
         _host.addResource(name, whole);
-        EXPECT_EQ(_host.log().count(name + ":"), 1) << name;
     }
+    restart();
+    Strings::_initStringSupport();
+    load(FIRST);
+    EXPECT_EQ(Database::readDatabase(table, 1, 0), 2);
+    EXPECT_EQ(Strings::getString(1)->toUtf8(), "one");
 }
 
 }  // namespace

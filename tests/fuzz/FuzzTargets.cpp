@@ -387,7 +387,8 @@ bool readResource(const std::string& input) {
     }
     GameServices::Instance = nullptr;
     StaticData::__clfinalize();
-    return taken && bare.log.count("damaged") == 0 && bare.log.count("missing") == 0;
+    return taken && bare.log.count("damaged") == 0 && bare.log.count("missing") == 0 &&
+           bare.log.count("cut short") == 0;
 }
 
 constexpr FuzzTarget TARGETS[] = {

@@ -386,12 +386,12 @@ TEST(Loader, NamesTheFileAndTheReasonInOneLine) {
     }
     EXPECT_EQ(Loader::load(makeArray<char>(20), 15, 6).length(), 0);
 
-    EXPECT_THAT(
-        host.log().lines(),
-        ElementsAre(HasSubstr("/missing.m3g: the bundle has no such"), HasSubstr("refers back to itself"),
-                    HasSubstr("/escape.m3g: in ../bundle/empty.m3g: the bundle has no such"),
-                    HasSubstr("/hollow.m3g: in empty.m3g: it holds no object"),
-                    HasSubstr("/bad.png: the PNG"), HasSubstr("range")));
+    EXPECT_THAT(host.log().lines(),
+                ElementsAre(HasSubstr("/missing.m3g: it is missing from the bundle"),
+                            HasSubstr("refers back to itself"),
+                            HasSubstr("/escape.m3g: in ../bundle/empty.m3g: it is missing from the bundle"),
+                            HasSubstr("/hollow.m3g: in empty.m3g: it holds no object"),
+                            HasSubstr("/bad.png: the PNG"), HasSubstr("range")));
 }
 
 TEST(M3GInputStream, DecodesStringsUpToTheirEndOrACutSequence) {

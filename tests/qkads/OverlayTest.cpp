@@ -239,6 +239,20 @@ TEST_F(Overlay, TheStandAloneViewDrawsAndOpensALink) {
     EXPECT_THAT(_host.openedLinks(), ElementsAre("https://example.com/v1g1"));
 }
 
+TEST_F(Overlay, TheStandAloneViewStopsOnAMissingOrDamagedBandAndSaysWhich) {
+    const auto open = [] {
+        return QKglSubView::initWithFrame({0, 0, QKglSubView::WIDTH, QKglSubView::HEIGHT});
+    };
+    EXPECT_EXIT(open(), ::testing::ExitedWithCode(1), "QKbackground.dat: missing from the bundle");
+
+    const std::vector<char> band = host::encodePng(Bitmap(320, 50, PICTURE));
+    _host.addResource("QKbackground.dat", std::span(band).first(band.size() / 2));
+    EXPECT_EXIT(open(), ::testing::ExitedWithCode(1), "QKbackground.dat: cut short, or not a picture");
+
+    _host.addResource("QKbackground.dat", host::encodePng(Bitmap(320, 49, PICTURE)));
+    EXPECT_EXIT(open(), ::testing::ExitedWithCode(1), "QKbackground.dat: not 320 by 50 pixels");
+}
+
 using WithoutOpenGL = CatalogueTest;
 
 TEST_F(WithoutOpenGL, ThereIsNeitherStripNorView) {

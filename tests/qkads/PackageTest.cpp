@@ -139,9 +139,12 @@ TEST_F(Package, RemovalCopesWithMoreFoldersThanItsStackHolds) {
     EXPECT_FALSE(fs::exists(documentPath("tree")));
 }
 
-TEST_F(Package, ADamagedDefaultStopsTheProgram) {
+TEST_F(Package, AMissingOrDamagedDefaultStopsTheProgramAndSaysWhich) {
     _host.addText("QKadsdefault.upd", "damaged");
-    EXPECT_EXIT(QKadsExpandFile(), ::testing::ExitedWithCode(1), "verifyUpdate");
+    EXPECT_EXIT(QKadsExpandFile(), ::testing::ExitedWithCode(1),
+                "QKadsdefault.upd: cut short, or not an update package");
+    fs::remove(*_host.files().bundlePath("QKadsdefault.upd"));
+    EXPECT_EXIT(QKadsExpandFile(), ::testing::ExitedWithCode(1), "QKadsdefault.upd: missing from the bundle");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "com/halvora/platform/media/Mixer.h"
 #include "javax/microedition/media/Manager.h"
@@ -126,15 +128,44 @@ TEST_F(SoundTest, DisabledMusicIsNeitherOfferedNorHeard) {
     EXPECT_EQ(peakOver(300), 0);
 }
 
-TEST_F(SoundTest, AFileThatCannotBeDecodedIsNamedOnceAndEndsAtOnce) {
-    for (int i = 0; i < 2; ++i) {
-        const auto player = Manager::createPlayer(String::fromUtf8("/tune.mid"));
-        player->setLoopCount(Player::LOOP_FOREVER);
-        player->start();
-        EXPECT_EQ(peakOver(60), 0);
-        EXPECT_EQ(player->getState(), Player::PREFETCHED);
+TEST_F(SoundTest, AFileThatIsMissingCutOrNoSoundIsNamedOnceWithItsFaultAndEndsAtOnce) {
+    effect();
+    music();
+    const auto bytesOf = [&](const std::string& name) {
+        return *host::Files::read(*host.files().bundlePath(name));
+    };
+    const std::vector<char> wave = bytesOf("/effect.wav");
+    const std::vector<char> vorbis = bytesOf("/music.ogg");
+    const std::string_view vorbisText(vorbis.data(), vorbis.size());
+    const auto first = [](const std::vector<char>& bytes, std::size_t count) {
+        return std::string(bytes.data(), std::min(count, bytes.size()));
+    };
+
+    const struct {
+        std::string name;
+        std::optional<std::string> bytes;
+        const char* fault;
+    } CASES[] = {
+        {"/tune.mid", "MThd", "not a sound that can be played"},
+        {"/gone.wav", std::nullopt, "missing"},
+        {"/half.wav", first(wave, wave.size() / 2), "cut short"},
+        {"/few.wav", first(wave, 3), "cut short"},
+        {"/half.ogg", first(vorbis, vorbis.size() / 2), "cut short"},
+        {"/page.ogg", first(vorbis, vorbisText.rfind("OggS")), "cut short"},  // lacks only its last page
+        {"/few.ogg", first(vorbis, 20), "cut short"},
+    };
+    for (const auto& [name, bytes, fault] : CASES) {
+        if (bytes) host.addText(name, *bytes);
+        for (int i = 0; i < 2; ++i) {
+            const auto player = Manager::createPlayer(String::fromUtf8(name));
+            player->setLoopCount(Player::LOOP_FOREVER);
+            player->start();
+            EXPECT_EQ(peakOver(60), 0) << name;
+            EXPECT_EQ(player->getState(), Player::PREFETCHED) << name;
+        }
+        EXPECT_EQ(host.log().count(name + ": " + fault), 1) << name;
+        EXPECT_EQ(host.log().count(name), 1) << name;
     }
-    EXPECT_EQ(host.log().count("/tune.mid"), 1);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void HeightField::loadHeightField() {
     const auto name = Resources::getResourceFile((level <= 9 ? "heightmap-0"_s : "heightmap-"_s) + level);
     const int cellCount = Level::s_colCount * Level::s_rowCount;
     if (Resources::loadResourceToResourceBuffer(name) < cellCount)
-        Level::stopOnBroken(name, "it is missing or smaller than the map");
+        Level::stopOnBroken(name, Resources::isInBundle(name) ? "it is cut short, smaller than the map"
+                                                              : "it is missing from the bundle");
 
     _heightField = arrayFrom<char>(Resources::resourceBuffer.span(0, cellCount));
     for (char& height : _heightField) height &= ~1;

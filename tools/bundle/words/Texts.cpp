@@ -85,7 +85,9 @@ Files compileTexts(const Path& content) {
     const pictures::Fonts fonts = pictures::compileFonts(content);
     for (const auto& [id, text] : texts) checkFit(text, fonts.metrics);
 
-    const std::string settings = readSource(content / "rida.cfg");
+    // The game takes a last line without its end for one that was cut short.
+    std::string settings = readSource(content / "rida.cfg");
+    if (!settings.empty() && !settings.ends_with('\n')) settings += '\n';
     return {{"ridaen", writeStrings(texts)},
             {"$check", writeUses(texts)},
             {"rida.cfg", {settings.begin(), settings.end()}}};

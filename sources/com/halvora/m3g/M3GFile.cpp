@@ -96,7 +96,10 @@ ArrayReference<char> inflate(const ArrayReference<char>& compressed, int length)
 M3GFile::M3GFile(const ArrayReference<char>& data) {
     M3GInputStream file(data);
     for (const int expected : Loader::M3G_IDENTIFIER) {
-        file.require(file.read() == expected, "it is neither an M3G file nor a PNG image");
+        constexpr int END_OF_DATA = -1;
+        const int actual = file.read();
+        file.require(actual != END_OF_DATA, "it is cut short, within its identifier");
+        file.require(actual == expected, "it is neither an M3G file nor a PNG image");
     }
     readSections(file);
     failure = file.getFailure();
@@ -108,7 +111,7 @@ void M3GFile::readSections(M3GInputStream& file) {
 
     header.read(file, list);
     file.require(header.totalFileSize >= 0 && header.totalFileSize <= file.getLimit(),
-                 "the file is shorter than its header says");
+                 "it is cut short: the file is shorter than its header says");
     file.setLimit(header.totalFileSize);
 
     if (header.hasExternalReferences) externalReferences.read(file, list);

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "com/halvora/platform/host/Log.h"
 #include "defaultpkg/constants/CTables.h"
 #include "defaultpkg/framework/resources/Resources.h"
 
 namespace defaultpkg {
-
-namespace host = com::halvora::platform::host;
 
 std::vector<Database::Table> Database::_dbTables;
 
@@ -33,7 +30,7 @@ void Database::_initializeDatabase() {
         table.rowCount = in->readUnsignedShort();
     }
     for (Table& table : _dbTables) table.resourceGroup = in->readUnsignedByte();
-    if (in->hasFailed()) host::exitWith("the game cannot start without %s", _DATABASE_METADATA_NAME);
+    if (in->hasFailed()) Resources::stopWithout(_DATABASE_METADATA_NAME);
 
     _loadDatabaseTables(FRAMEWORK_TABLES);
 }
@@ -49,8 +46,8 @@ void Database::_loadDatabaseTables(int mask) {
         if (table.resourceGroup != 0 && !isGroupNeeded(table.resourceGroup, mask)) {
             table.cells.reset();
         } else if (!table.cells && !readTable(resource, block, table)) {
-            if (ofFramework) host::exitWith("the game cannot start without %s", resource);
-            Resources::reportDamaged(resource);
+            // Without its tables a race would have neither tracks nor cars.
+            Resources::stopWithout(resource);
         }
     }
 }
@@ -66,7 +63,7 @@ bool Database::readTable(const char* resource, int block, Table& table) {
     in->readFully(cells);
     if (in->hasFailed()) return false;
 
-    if (cells.size() < table.byteCount()) Resources::reportDamaged(resource);
+    if (cells.size() < table.byteCount()) Resources::reportDamaged(resource, Resources::Fault::SENSELESS);
     table.cells = std::move(cells);
     return true;
 }

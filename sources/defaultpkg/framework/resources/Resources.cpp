@@ -1,5 +1,7 @@
 #include "defaultpkg/framework/resources/Resources.h"
 
+#include <string_view>
+
 #include "com/halvora/platform/host/Log.h"
 #include "java/io/ByteArrayInputStream.h"
 #include "java/lang/Class.h"
@@ -19,8 +21,24 @@ Reference<DataInputStream> Resources::openResource(const Reference<String>& name
     return makeReference<DataInputStream>(file);
 }
 
-void Resources::reportDamaged(const Reference<String>& name) {
-    host::logOnce("%s: missing from the bundle, or damaged", getResourceFile(name)->toUtf8().c_str());
+bool Resources::isInBundle(const Reference<String>& name) {
+    return java::lang::Class::getResourceAsStream(getResourceFile(name)) != nullptr;
+}
+
+std::string Resources::describeFault(const Reference<String>& name, Fault fault) {
+    const char* problem = !isInBundle(name)           ? "missing from the bundle"
+                          : fault == Fault::CUT_SHORT ? "cut short"
+                                                      : "damaged";
+    return getResourceFile(name)->toUtf8() + ": " + problem;
+}
+
+void Resources::stopWithout(const char* name) {
+    const std::string fault = describeFault(String::fromUtf8(name), Fault::CUT_SHORT);
+    host::exitWith("%s; the game cannot start without it", fault.c_str());
+}
+
+void Resources::reportDamaged(const Reference<String>& name, Fault fault) {
+    host::logOnce("%s", describeFault(name, fault).c_str());
 }
 
 int Resources::loadResourceToResourceBuffer(const Reference<String>& name) {
@@ -52,12 +70,18 @@ Reference<DataInputStream> Resources::openResourceBuffer(int length) {
         makeReference<java::io::ByteArrayInputStream>(resourceBuffer, 0, std::max(length, 0)));
 }
 
+bool Resources::endsLikeAPicture(std::span<const char> file) {
+    // The last chunk of every PNG file, with its checksum.
+    constexpr std::string_view END_CHUNK("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return std::string_view(file.data(), file.size()).ends_with(END_CHUNK);
+}
+
 Reference<Image> Resources::loadImage(const Reference<String>& name) {
     const auto in = openResource(name);
     const auto file = makeArray<char>(std::min(in->available(), RESOURCE_BUFFER_SIZE));
     Reference<Image> image =
         in->readFully(file.span()) ? Image::createImage(file, 0, file.length()) : nullptr;
-    if (!image) reportDamaged(name);
+    if (!image) reportDamaged(name, endsLikeAPicture(file.span()) ? Fault::SENSELESS : Fault::CUT_SHORT);
     return image;
 }
 

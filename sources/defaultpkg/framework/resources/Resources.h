@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "defaultpkg/base/Runtime.h"
 #include "java/io/DataInputStream.h"
@@ -27,9 +28,22 @@ public:
         return openResource(String::fromUtf8(name));
     }
 
-    /// For a reader that finds a resource cut short or senseless.
-    static void reportDamaged(const Reference<String>& name);
-    static void reportDamaged(const char* name) { reportDamaged(String::fromUtf8(name)); }
+    static bool isInBundle(const Reference<String>& name);
+
+    /// What a reader found wrong with a resource that is there.
+    enum class Fault { CUT_SHORT, SENSELESS };
+
+    /// "/name: missing from the bundle", "/name: cut short" or "/name: damaged", for the log.
+    static std::string describeFault(const Reference<String>& name, Fault fault);
+
+    /// For a resource without which nothing can be shown: logs what is wrong with it, and ends the program.
+    [[noreturn]] static void stopWithout(const char* name);
+
+    /// For a reader that ran past the end of a resource, or found it senseless: names it once.
+    static void reportDamaged(const Reference<String>& name, Fault fault = Fault::CUT_SHORT);
+    static void reportDamaged(const char* name, Fault fault = Fault::CUT_SHORT) {
+        reportDamaged(String::fromUtf8(name), fault);
+    }
 
     /// Reads a whole resource to the start of the buffer. Answers its length, or -1.
     static int loadResourceToResourceBuffer(const Reference<String>& name);
@@ -47,6 +61,9 @@ public:
 
     /// Decodes a PNG resource, leaving the buffer alone. Null on failure.
     static Reference<Image> loadImage(const Reference<String>& name);
+
+    /// Whether a PNG file has its end chunk, which tells a damaged picture from one that was cut short.
+    static bool endsLikeAPicture(std::span<const char> file);
 
 protected:
     static void initStatics() { resourceBuffer = makeArray<char>(RESOURCE_BUFFER_SIZE); }

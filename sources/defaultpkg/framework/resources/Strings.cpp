@@ -38,7 +38,8 @@ void Strings::_initStringSupport() {
         }
         position += 2 * FIELD_SIZE + length;
     }
-    if (in->hasFailed()) Resources::reportDamaged(resourceName());
+    // Without its texts no menu or message could be read, nor left.
+    if (in->hasFailed()) Resources::stopWithout(resourceName()->toUtf8().c_str());
 }
 
 bool Strings::isStringWanted(int id) {

@@ -134,6 +134,8 @@ Reference<String> TextChecks::reportOnStringUses() {
         if (report.length() > 0) report.append("; "_s);
         report.append(id).append(u'=').append(failures);
     }
+    // The list ends with its own mark; a list that stops before it was cut short.
+    if (uses->hasFailed()) Resources::reportDamaged(_STRING_CHECK_RESOURCE_NAME);
     return report.toString();
 }
 

@@ -78,7 +78,7 @@ Loader::Outcome Loader::tryLoad(const Reference<String>& name) {
     if (std::ranges::count(openNames, viewOf(name)) > 0) return refusal("it refers back to itself");
 
     const ArrayReference<char> bytes = readResource(name);
-    if (!bytes) return refusal("the bundle has no such resource");
+    if (!bytes) return refusal("it is missing from the bundle");
 
     openNames.push_back(viewOf(name));
     Outcome outcome = decode(bytes);

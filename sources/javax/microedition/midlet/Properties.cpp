@@ -40,7 +40,11 @@ Properties Properties::load() {
         host::logOnce("%s: missing from the bundle", FILE_NAME);
         return {};
     }
-    return parse({bytes->data(), bytes->size()});
+    // The bundle's copy ends with a line end; one edited by hand may not, so its last line is kept.
+    const std::string_view text(bytes->data(), bytes->size());
+    if (!text.empty() && !text.ends_with('\n'))
+        host::logOnce("%s: cut short, or its last line has no end", FILE_NAME);
+    return parse(text);
 }
 
 std::optional<std::string> Properties::get(const std::string& key) const {

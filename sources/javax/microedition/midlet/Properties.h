@@ -13,7 +13,8 @@ public:
     /// UTF-8 with either kind of line end. Key and value are trimmed; lines without a colon are ignored.
     static Properties parse(std::string_view text);
 
-    /// Reads "rida.cfg" in the bundle. A missing file is named once and has no settings.
+    /// Reads "rida.cfg" in the bundle. A missing file is named once and has no settings; so is one whose
+    /// last line has no line end, which the bundle's own copy always has.
     static Properties load();
 
     std::optional<std::string> get(const std::string& key) const;

@@ -2,9 +2,14 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "com/halvora/platform/host/AudioOutput.h"
+#include "com/halvora/platform/host/Files.h"
 #include "com/halvora/platform/host/Sdl.h"
 
 namespace com::halvora::platform::host {
@@ -62,9 +67,79 @@ private:
     bool _ended = false;
 };
 
+constexpr std::string_view RIFF_TAG = "RIFF";
+constexpr std::string_view OGG_PAGE_TAG = "OggS";
+
+/// Each file says where it ends: a RIFF file by the length in its header, an Ogg file by the flag on its
+/// last page. Decoders play what there is of a cut file without a word, so the ends are checked here.
+class FileEnds {
+public:
+    static bool isCutShort(const std::string& path) {
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = file.tellg();
+        if (size < 0) return false;
+
+        std::array<char, RIFF_HEADER_SIZE> header{};
+        file.seekg(0).read(header.data(), header.size());
+        const std::string_view start(header.data(), static_cast<std::size_t>(file.gcount()));
+        if (start.starts_with(RIFF_TAG)) return isRiffCutShort(start, size);
+        if (start.starts_with(OGG_PAGE_TAG)) return !endsWithLastPage(file, size);
+        // What is left of a file that was cut within its first tag.
+        return start.size() < RIFF_TAG.size() &&
+               (RIFF_TAG.starts_with(start) || OGG_PAGE_TAG.starts_with(start));
+    }
+
+private:
+    static constexpr std::size_t RIFF_HEADER_SIZE = 12;  ///< tag, length of the rest, form type
+    static constexpr std::size_t RIFF_LENGTH_AT = 4;
+    static constexpr std::size_t RIFF_LENGTH_SIZE = 4;  ///< little-endian
+    static constexpr std::size_t RIFF_LENGTH_COVERS_FROM = 8;
+
+    static constexpr std::size_t PAGE_HEADER_SIZE = 27;
+    static constexpr std::size_t PAGE_FLAGS_AT = 5;
+    static constexpr std::size_t PAGE_SEGMENT_COUNT_AT = 26;
+    static constexpr unsigned char LAST_PAGE_FLAG = 0x04;
+    static constexpr std::streamoff LONGEST_PAGE = PAGE_HEADER_SIZE + 255 + 255 * 255;
+
+    static bool isRiffCutShort(std::string_view header, std::streamoff size) {
+        if (header.size() < RIFF_HEADER_SIZE) return true;
+        std::uint32_t length = 0;
+        for (std::size_t i = RIFF_LENGTH_SIZE; i-- > 0;)
+            length = length << 8 | static_cast<unsigned char>(header[RIFF_LENGTH_AT + i]);
+        return size < static_cast<std::streamoff>(RIFF_LENGTH_COVERS_FROM + length);
+    }
+
+    /// The last page starts within the last LONGEST_PAGE bytes, is whole, and carries the flag.
+    static bool endsWithLastPage(std::ifstream& file, std::streamoff size) {
+        const std::streamoff tailSize = std::min(size, LONGEST_PAGE);
+        std::vector<unsigned char> tail(static_cast<std::size_t>(tailSize));
+        file.clear();
+        if (!file.seekg(size - tailSize).read(reinterpret_cast<char*>(tail.data()), tailSize)) return false;
+
+        const std::string_view text(reinterpret_cast<const char*>(tail.data()), tail.size());
+        const std::size_t page = text.rfind(OGG_PAGE_TAG);
+        if (page == std::string_view::npos || tail.size() - page < PAGE_HEADER_SIZE) return false;
+
+        const std::size_t segments = tail[page + PAGE_SEGMENT_COUNT_AT];
+        const std::size_t table = page + PAGE_HEADER_SIZE;
+        if (tail.size() - table < segments) return false;
+        std::size_t end = table + segments;
+        for (std::size_t i = 0; i < segments; ++i) end += tail[table + i];
+        return end == tail.size() && (tail[page + PAGE_FLAGS_AT] & LAST_PAGE_FLAG) != 0;
+    }
+};
+
 }  // namespace
 
+const char* SoundFile::faultOf(const std::string& path) {
+    if (!Files::exists(path)) return "missing";
+    if (FileEnds::isCutShort(path)) return "cut short";
+    return "not a sound that can be played";
+}
+
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
+    if (FileEnds::isCutShort(path)) return nullptr;
+
     SF_INFO info{};
     Decoder decoder(sf_open(path.c_str(), SFM_READ, &info));
     if (!decoder || info.channels > AUDIO_CHANNELS || info.samplerate < MIN_RATE ||

@@ -10,8 +10,11 @@ namespace com::halvora::platform::host {
 
 class SoundFile {
 public:
-    /// Null when the file is missing or cannot be decoded.
+    /// Null when the file is missing, cut short or cannot be decoded.
     static std::unique_ptr<SoundFile> open(const std::string& path);
+
+    /// Why `open` gave null, for the log: "missing", "cut short" or "not a sound that can be played".
+    static const char* faultOf(const std::string& path);
 
     virtual ~SoundFile() = default;
 

@@ -57,9 +57,12 @@ void MixedPlayer::prefetch() {
     if (_state != REALIZED) return;
     _state = PREFETCHED;
 
-    if (const auto path = host::files().bundlePath(_resource)) _sound = host::SoundFile::open(*path);
+    const auto path = host::files().bundlePath(_resource);
+    if (path) _sound = host::SoundFile::open(*path);
     if (!_sound) {
-        host::logOnce("%s: missing, or not a sound that can be played", _resource.c_str());
+        // Once for each file: the player stays silent, and so does the log.
+        host::logOnce("%s: %s", _resource.c_str(),
+                      path ? host::SoundFile::faultOf(*path) : "not in the bundle");
     } else if (!isMusic()) {
         _sound = std::make_unique<BufferedSound>(*_sound);
     }
