@@ -292,6 +292,33 @@ TEST_F(MenusTest, TheRaceListSelectsTheLastOpenTrackAndMarksTheLockedOnes) {
     EXPECT_EQ(game().getTextForView_GameOver()->length(), 0);
 }
 
+TEST_F(MenusTest, AMedallionShowsTheMedalOrElseTheKindOfRace) {
+    const Reference<Graphics> g = javax::microedition::lcdui::GraphicsFlusher::getInstance().graphics();
+    const auto medallion = [&](int track, int medal) {
+        g->setColor(0);
+        g->fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        Drawing::resetElements(g);
+        WorldMap::paintTrackMedallion(g, 100, 100, 0, 32, medal, track);
+        return g->readPixels().pixels;
+    };
+
+    int teamTrack = 0;
+    while (Database::readDatabase(CTables::TRACKS, teamTrack, CTables::TRACK_MODE) !=
+           CLevelSettings::MODE_TEAM)
+        ++teamTrack;
+    Career::unlockedTracks = -1;
+    const std::vector<std::vector<std::uint32_t>> looks{
+        medallion(0, CLevelSettings::MEDAL_NONE), medallion(teamTrack, CLevelSettings::MEDAL_NONE),
+        medallion(0, CLevelSettings::MEDAL_BRONZE), medallion(0, CLevelSettings::MEDAL_SILVER),
+        medallion(0, CLevelSettings::MEDAL_GOLD)};
+    for (std::size_t one = 0; one < looks.size(); ++one)
+        for (std::size_t other = one + 1; other < looks.size(); ++other)
+            EXPECT_NE(looks[one], looks[other]) << one << " and " << other;
+
+    Career::unlockedTracks = 0;
+    EXPECT_NE(medallion(0, CLevelSettings::MEDAL_GOLD), looks[4]) << "a locked track shows no medal";
+}
+
 TEST_F(MenusTest, ALeftOverTimeOutGivesNoNegativeTime) {
     _game.tick(5);
     EXPECT_GT(viewElapsedTime(), 0);

@@ -104,6 +104,12 @@ TEST_F(Driving, NitroBoostsForTwentyFourTicks) {
     const int cruise = player().speed;
     give(player(), CWeapons::NITRO);
 
+    // While the item cools down, fire only counts it down.
+    player().itemCooldownTicks = 2;
+    drive(CCarInput::FIRE, 2);
+    EXPECT_EQ(std::tuple(player().heldItem, player().itemCooldownTicks, player().nitroTicks),
+              std::tuple(CWeapons::NITRO, 0, 0));
+
     drive(CCarInput::FIRE);
     EXPECT_EQ(player().heldItem, CWeapons::NONE);
     EXPECT_EQ(player().nitroTicks, 24);

@@ -212,6 +212,15 @@ TEST_F(Firing, TheTeamBombSeeksTheMateAndNeverTakesBarsAway) {
     EXPECT_EQ(car(1).healthBars, 4);
     EXPECT_EQ(car(1).health, Car::FULL_HEALTH);
     EXPECT_EQ(player().healthBars, 5);
+
+    // Any other healing blast only adds its amount, within the bar.
+    for (const auto& [before, after] : {std::pair(5, 15), {45, Car::FULL_HEALTH}}) {
+        car(1).health = before;
+        car(1).healFlashTicks = 0;
+        MathStuff::explode(HOME.x, HOME.y, 90.0_fx, -10, CWeapons::MINE, 0, -1);
+        EXPECT_EQ(std::tuple(car(1).health, car(1).healthBars), std::tuple(after, 4)) << before;
+        EXPECT_GT(car(1).healFlashTicks, 0);
+    }
 }
 
 TEST_F(Firing, AnItemTakesThePlaceOfTheWeaponUntilItIsUsed) {
