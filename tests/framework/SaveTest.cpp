@@ -1,3 +1,6 @@
+#include <csignal>
+#include <filesystem>
+
 #include "defaultpkg/constants/CCustomResources.h"
 #include "defaultpkg/constants/CResourceGroups.h"
 #include "javax/microedition/rms/RecordStore.h"
@@ -7,6 +10,7 @@ namespace rida::testing {
 namespace {
 
 using javax::microedition::rms::RecordStore;
+using ::testing::UnorderedElementsAre;
 using Task = CCustomResources;
 
 constexpr const char* CAREER = "ridaridagf";
@@ -34,6 +38,13 @@ protected:
         const int length =
             RecordStore::openRecordStore(String::fromUtf8(name), false)->getRecord(1, buffer, 0);
         return {buffer.begin(), buffer.begin() + length};
+    }
+
+    static std::vector<std::string> filesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        return names;
     }
 
     static void setRecord(const char* name, const std::vector<char>& bytes) {
@@ -117,6 +128,35 @@ TEST_F(SaveTest, AFailedSaveIsReportedOnceAndKeepsTheLastGoodOne) {
 
         restartAndRestore();
         EXPECT_EQ(Career::playerMoney, 100);
+    }
+}
+
+TEST_F(SaveTest, AKilledSaveLeavesTheOldCareerOrTheNewOneAndTheNextStartTidiesUp) {
+    using enum FailingFiles::Step;
+    constexpr int OLD = 100;
+    constexpr int NEW = 200;
+    const std::string folder = _host.files().documentsFolder();
+
+    for (const auto& [step, money] :
+         {std::pair{Create, OLD}, {Write, OLD}, {Flush, OLD}, {Close, OLD}, {Rename, NEW}}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Career::playerMoney = OLD;
+        ASSERT_TRUE(save());
+
+        Career::playerMoney = NEW;
+        EXPECT_EXIT(
+            {
+                _host.files().killAfter(step);
+                run(Task::STORE_CAREER);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(filesIn(folder).size(), money == OLD ? 3 : 2)
+            << "a temporary file is left before the rename";
+
+        restartAndRestore();
+        EXPECT_EQ(Career::playerMoney, money);
+        EXPECT_THAT(filesIn(folder),
+                    UnorderedElementsAre(OPTIONS + std::string(".rs"), CAREER + std::string(".rs")));
     }
 }
 

@@ -171,6 +171,15 @@ protected:
         ASSERT_TRUE(leads(MIDDLE, V::GAME));
     }
 
+    /// On the first tile, with the autopilot, up to the result's last card.
+    void winRace() {
+        ASSERT_NO_FATAL_FAILURE(openVehicleSelection());
+        ASSERT_TRUE(leads(MIDDLE, V::GAME_INTRO_WAIT));
+        ASSERT_TRUE(drive::finishRaceUnpainted(*_game));
+        ASSERT_EQ(GameLogic::s_lastAwardedMedal, CLevelSettings::MEDAL_GOLD);
+        ASSERT_TRUE(tapsOnTo(V::RACE_END_ANIMATION));
+    }
+
     const host::TemporaryFolder _saves;
     std::optional<Driver> _game;
     FailingFiles* _files = nullptr;
@@ -422,6 +431,40 @@ TEST_F(CareerTest, WhatAFailedSaveLeftUnwrittenGoesIntoTheNextOne) {
     ASSERT_TRUE(leads(mainMenuRow(0), V::WORLD_MAP));
     ASSERT_NO_FATAL_FAILURE(launch());
     EXPECT_EQ(Career::playerMoney, 777);
+}
+
+TEST_F(CareerTest, AFullOrReadOnlyFolderFailsTheSaveAfterARaceAndTheNextRaceIsSaved) {
+    using enum FailingFiles::Step;
+    struct Fault {
+        const char* name;
+        std::int64_t freeSpace;
+        FailingFiles::Step step;
+    };
+    constexpr std::int64_t PLENTY = std::int64_t{1} << 40;
+    constexpr Fault FAULTS[] = {
+        {"full", 0, None}, {"full while writing", PLENTY, Write}, {"read-only", PLENTY, Create}};
+
+    for (const auto& [name, freeSpace, step] : FAULTS) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(launchToMap());
+        ASSERT_NO_FATAL_FAILURE(winRace());
+        const int purse = Career::playerMoney;
+        _files->setFreeSpace(freeSpace);
+        _files->failAt(step);
+        ASSERT_TRUE(leads(LEFT_BUTTON, V::SAVE_GAME_FAILED));
+        ASSERT_TRUE(leads(LEFT_BUTTON, V::WORLD_MAP));
+
+        _files->setFreeSpace(PLENTY);
+        _files->failAt(None);
+        ASSERT_NO_FATAL_FAILURE(winRace());
+        ASSERT_GT(Career::playerMoney, purse);
+        const int money = Career::playerMoney;
+        ASSERT_TRUE(leads(LEFT_BUTTON, V::WORLD_MAP));
+
+        ASSERT_NO_FATAL_FAILURE(launch());
+        EXPECT_EQ(Career::playerMoney, money);
+        EXPECT_EQ(Career::trackMedals[FIRST_TRACK], CLevelSettings::MEDAL_GOLD);
+    }
 }
 
 TEST_F(CareerTest, AFullDiskIsReportedAtTheStartAndTheGameGoesOn) {

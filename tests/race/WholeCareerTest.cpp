@@ -4,15 +4,11 @@
 #include "defaultpkg/constants/CItem.h"
 #include "defaultpkg/constants/CLevelSettings.h"
 #include "defaultpkg/constants/CViews.h"
-#include "defaultpkg/framework/input/Pointers.h"
 #include "defaultpkg/model/Career.h"
-#include "defaultpkg/model/RaceSignals.h"
-#include "defaultpkg/race/GameLogic.h"
 #include "defaultpkg/race/Tuning.h"
 #include "defaultpkg/screens/career/MapTiles.h"
 #include "defaultpkg/screens/career/RaceEnd.h"
 #include "defaultpkg/screens/career/Shop.h"
-#include "tools/drive/Autopilot.h"
 #include "tools/drive/Races.h"
 
 namespace rida::drive {
@@ -51,22 +47,9 @@ protected:
         return track;
     }
 
-    /// Paints only what it must, for speed.
     void race(int track) {
         ASSERT_TRUE(loadRace(_driver, track));
-
-        Autopilot autopilot;
-        for (int step = 0; !GameLogic::s_isRaceCompleteIdleMode; ++step) {
-            ASSERT_LT(step, MAX_RACE_TICKS);
-            autopilot(_driver);
-            if (_driver.view() != CViews::GAME || RaceSignals::isRaceStartCountdown()) {
-                _driver.tick();
-            } else {
-                Pointers::updatePointers();
-                GameLogic::updateGame();
-            }
-        }
-        Autopilot::engage(_driver, false);
+        ASSERT_TRUE(finishRaceUnpainted(_driver));
     }
 
     void leaveResult() {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <limits>
 
 #include "tests/support/TestHost.h"
 
@@ -80,6 +83,35 @@ TEST_F(RecordStoreTest, AnyDamageIsNoticedAndTheFileIsKeptAside) {
 
     EXPECT_EQ(open(true)->getNumRecords(), 0);
     EXPECT_EQ(host::Files::read(path + ".damaged"), damaged);
+}
+
+TEST_F(RecordStoreTest, WhatAKilledSaveLeftGoesWhenTheStoreIsOpened) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(put(*open(true), 1, "kept"));
+    const auto temporaryOf = [this](const std::string& file, auto writer) {
+        return host.files().documentsFolder() + "/" + file + "." + std::to_string(writer) + ".new";
+    };
+    const std::string dead = temporaryOf("career.rs", std::numeric_limits<pid_t>::max());
+    const std::vector<std::string> kept = {temporaryOf("career.rs", ::getppid()),
+                                           temporaryOf("career.rs", ::getpid()),
+                                           temporaryOf("careers.rs", std::numeric_limits<pid_t>::max()),
+                                           path + ".new",
+                                           path + ".1x.new",
+                                           path + ".damaged"};
+    for (const std::string& file : kept) ASSERT_TRUE(host.files().replace(file, std::string_view("x")));
+
+    for (const bool create : {false, true}) {
+        ASSERT_TRUE(host.files().replace(dead, std::string_view("half a sa")));
+        EXPECT_EQ(get(*open(create), 1), "kept");
+        EXPECT_FALSE(fs::exists(dead));
+        for (const std::string& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    }
+
+    const auto store = open();
+    ASSERT_TRUE(host.files().replace(dead, std::string_view("half a sa")));
+    host.files().failAt(FailingFiles::Step::Write);
+    EXPECT_FALSE(put(*store, 1, "lost"));
+    EXPECT_FALSE(fs::exists(dead)) << "a failed save tidies as well";
 }
 
 TEST_F(RecordStoreTest, IsNotCreatedOutsideItsFolderOrWithoutSpace) {

@@ -1,6 +1,7 @@
 #include "tests/support/TestHost.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -13,24 +14,39 @@ namespace rida::testing {
 using javax::microedition::lcdui::GraphicsFlusher;
 
 bool FailingFiles::rename(const std::string& from, const std::string& to) {
-    return _failing != Step::Rename && Files::rename(from, to);
+    const bool renamed = _failing != Step::Rename && Files::rename(from, to);
+    dieAfter(Step::Rename);
+    return renamed;
 }
 
 int FailingFiles::createFile(const std::string& path) {
-    return _failing == Step::Create ? -1 : Files::createFile(path);
+    const int file = _failing == Step::Create ? -1 : Files::createFile(path);
+    dieAfter(Step::Create);
+    return file;
 }
 
 bool FailingFiles::writeFile(int file, std::span<const char> bytes) {
     const bool fails = _failing == Step::Write;
+    if (_killing == Step::Write) {
+        Files::writeFile(file, bytes.first(bytes.size() / 2));
+        dieAfter(Step::Write);
+    }
     return Files::writeFile(file, fails ? bytes.first(bytes.size() / 2) : bytes) && !fails;
 }
 
 bool FailingFiles::flushFile(int /*file*/) {
+    dieAfter(Step::Flush);
     return _failing != Step::Flush;  // scratch files need not outlast a power cut
 }
 
 bool FailingFiles::closeFile(int file) {
-    return Files::closeFile(file) && _failing != Step::Close;
+    const bool closed = Files::closeFile(file) && _failing != Step::Close;
+    dieAfter(Step::Close);
+    return closed;
+}
+
+void FailingFiles::dieAfter(Step step) const {
+    if (_killing == step) ::raise(SIGKILL);
 }
 
 std::vector<std::string> CapturedLog::lines() const {

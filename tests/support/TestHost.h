@@ -21,6 +21,10 @@ public:
 
     /// From now on this step of every `replace` fails. A failing write stores half of its bytes.
     void failAt(Step step) { _failing = step; }
+
+    /// The process kills itself with SIGKILL once the next `replace` has done this step; a write, once it
+    /// has stored half of its bytes. For death tests only.
+    void killAfter(Step step) { _killing = step; }
     void setFreeSpace(std::int64_t bytes) { _freeSpace = bytes; }
 
     std::int64_t freeSpace() const override { return _freeSpace ? *_freeSpace : Files::freeSpace(); }
@@ -32,7 +36,11 @@ private:
     bool flushFile(int file) override;
     bool closeFile(int file) override;
 
+    /// Dies if `_killing` is this step.
+    void dieAfter(Step step) const;
+
     std::atomic<Step> _failing = Step::None;
+    std::atomic<Step> _killing = Step::None;
     std::optional<std::int64_t> _freeSpace;
 };
 

@@ -4,12 +4,15 @@
 
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/constants/CWeapons.h"
+#include "defaultpkg/framework/input/Pointers.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/model/Career.h"
+#include "defaultpkg/model/RaceSignals.h"
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/GameLogic.h"
 #include "defaultpkg/race/Weapons.h"
 #include "defaultpkg/screens/career/VehicleSelection.h"
+#include "tools/drive/Autopilot.h"
 
 namespace rida::drive {
 
@@ -49,6 +52,22 @@ bool loadRace(Driver& driver, int track, int vehicle) {
 bool finishRace(Driver& driver, int maxTicks) {
     return driver.until([] { return GameLogic::s_isGameInitialized && GameLogic::s_isRaceCompleteIdleMode; },
                         maxTicks);
+}
+
+bool finishRaceUnpainted(Driver& driver, int maxSteps) {
+    Autopilot autopilot;
+    for (int step = 0; !GameLogic::s_isRaceCompleteIdleMode; ++step) {
+        if (step == maxSteps) return false;
+        autopilot(driver);
+        if (driver.view() != CViews::GAME || RaceSignals::isRaceStartCountdown()) {
+            driver.tick();
+        } else {
+            Pointers::updatePointers();
+            GameLogic::updateGame();
+        }
+    }
+    Autopilot::engage(driver, false);
+    return true;
 }
 
 void keepRaceBusy() {

@@ -17,6 +17,10 @@ bool loadRace(Driver& driver, int track, int vehicle = 0);
 /// Ticks until the medal has been decided and paid.
 bool finishRace(Driver& driver, int maxTicks = MAX_RACE_TICKS);
 
+/// From the race's intro, the autopilot drives until the medal has been decided and paid, many times
+/// faster than `finishRace`: the race's own steps are not painted.
+bool finishRaceUnpainted(Driver& driver, int maxSteps = MAX_RACE_TICKS);
+
 /// For measuring: has every car fire one weapon after another, twice a second, and mends the damage so that
 /// the race goes on. It is called once a step.
 void keepRaceBusy();

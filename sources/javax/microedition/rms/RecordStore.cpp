@@ -75,6 +75,7 @@ Reference<RecordStore> RecordStore::openRecordStore(const Reference<java::lang::
     const std::string fileName = name ? name->toUtf8() : "";
     if (!host::Files::staysInside(fileName)) return nullptr;
     const std::string path = host::files().documentsFolder() + "/" + fileName + ".rs";
+    host::Files::removeLeftovers(path);
 
     if (std::optional<Records> records = readRecords(path))
         return makeReference<RecordStore>(path, std::move(*records));

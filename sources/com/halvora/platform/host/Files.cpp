@@ -1,11 +1,13 @@
 #include "com/halvora/platform/host/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +39,33 @@ void flushFolderOf(const std::string& path) {
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
+}
+
+constexpr std::string_view TEMPORARY_SUFFIX = ".new";
+
+/// "NAME.PID.new": the process id keeps two running copies of the program out of each other's file.
+std::string temporaryPathOf(const std::string& path, pid_t process) {
+    return path + "." + std::to_string(process) + std::string(TEMPORARY_SUFFIX);
+}
+
+/// The process that wrote a temporary of `name`, or nothing when `fileName` is no such temporary.
+std::optional<pid_t> writerOf(std::string_view fileName, std::string_view name) {
+    if (!fileName.starts_with(name) || !fileName.ends_with(TEMPORARY_SUFFIX)) return std::nullopt;
+    fileName.remove_prefix(name.size());
+    fileName.remove_suffix(TEMPORARY_SUFFIX.size());
+    if (!fileName.starts_with('.')) return std::nullopt;
+    fileName.remove_prefix(1);
+
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(fileName.data(), fileName.data() + fileName.size(), process);
+    if (error != std::errc() || end != fileName.data() + fileName.size() || process <= 0) return std::nullopt;
+    return process;
+}
+
+/// This process counts as running: another of its threads may be writing. A process of another pid
+/// namespace looks dead from here, but losing its temporary only makes its save fail.
+bool isRunning(pid_t process) {
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -96,8 +125,8 @@ std::optional<std::vector<char>> Files::read(const std::string& path) {
 }
 
 bool Files::replace(const std::string& path, std::span<const char> bytes) {
-    // The process id keeps two running copies of the program out of each other's file.
-    const std::string temporary = path + "." + std::to_string(::getpid()) + ".new";
+    removeLeftovers(path);
+    const std::string temporary = temporaryPathOf(path, ::getpid());
     const int file = createFile(temporary);
     if (file < 0) return false;
 
@@ -108,6 +137,19 @@ bool Files::replace(const std::string& path, std::span<const char> bytes) {
     }
     remove(temporary);
     return false;
+}
+
+void Files::removeLeftovers(const std::string& path) {
+    const fs::path file(path);
+    const std::string name = file.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().native(), name);
+        std::error_code typeError;
+        if (writer && !isRunning(*writer) && entry->is_regular_file(typeError) && remove(entry->path()))
+            log("%s: removed what an unfinished save left", entry->path().c_str());
+    }
 }
 
 std::int64_t Files::freeSpace() const {

@@ -47,6 +47,11 @@ public:
     /// program is killed, the path holds either all of its old bytes or all of the new ones.
     bool replace(const std::string& path, std::span<const char> bytes);
 
+    /// Removes the temporary files that `replace` of this path left when its program was killed. Only the
+    /// rename finishes a save, so a temporary never holds the only copy of one. Those of a program that
+    /// still runs are left alone.
+    static void removeLeftovers(const std::string& path);
+
     /// Bytes free for the documents folder; 0 when that cannot be told.
     virtual std::int64_t freeSpace() const;
 
