@@ -17,6 +17,7 @@ namespace {
 using namespace defaultpkg;
 using drive::Driver;
 using host::Key;
+using ::testing::AnyOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -79,7 +80,8 @@ TEST(BootTest, TheGameComesUpThroughItsSplashScreensAndASecondStartIsTheSame) {
     EXPECT_EQ(runs[1].views, runs[0].views);
     EXPECT_EQ(runs[1].ticks, runs[0].ticks);
     EXPECT_TRUE(runs[1].menu.pixels == runs[0].menu.pixels);
-    EXPECT_THAT(log.lines(), Each(Not(HasSubstr("missing from the bundle"))));
+    EXPECT_THAT(log.lines(), Each(Not(AnyOf(HasSubstr("missing from the bundle"), HasSubstr(": cut short"),
+                                            HasSubstr(": damaged")))));
 }
 
 TEST(BootTest, ItCanBeSuspendedAtAnyMomentOnTheWayAndThenLeftByItsExitButton) {
