@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "com/halvora/zip/InflaterInputStream.h"
@@ -8,6 +9,7 @@
 #include "java/io/ByteArrayOutputStream.h"
 #include "java/io/DataInputStream.h"
 #include "java/io/DataOutputStream.h"
+#include "java/io/InputStream.h"
 #include "java/lang/Class.h"
 #include "java/lang/Integer.h"
 #include "java/lang/Math.h"
@@ -71,6 +73,68 @@ TEST(String, ConcatenatesSearchesAndTrims) {
 
     StringBuffer buffer("a{0}"_s);
     EXPECT_EQ(buffer.replace(1, 4, u"b").append(12).append(false).toString()->toUtf8(), "ab12false");
+}
+
+TEST(Object, IsEqualOnlyToItselfAndNamesItsHash) {
+    const auto one = makeReference<Object>();
+    const auto other = makeReference<Object>();
+    EXPECT_TRUE(one->equals(one));
+    EXPECT_FALSE(one->equals(other));
+    EXPECT_NE(one->hashCode(), other->hashCode());
+    EXPECT_EQ(one->toString()->toUtf8(), "Object@" + std::to_string(one->hashCode()));
+    EXPECT_TRUE(one->getClass());
+
+    EXPECT_TRUE(makeReference<Integer>(5)->equals(makeReference<Integer>(5)));
+    EXPECT_FALSE(makeReference<Integer>(5)->equals(makeReference<Integer>(6)));
+    EXPECT_FALSE(makeReference<Integer>(5)->equals("5"_s));
+}
+
+TEST(String, HashesAsJavaDoesAndBuildsFromEveryKindOfPiece) {
+    const Reference<String> text = "ab"_s;
+    EXPECT_EQ(text->hashCode(), 97 * 31 + 98);
+    EXPECT_EQ(text->toString(), text);
+    EXPECT_EQ((u'x' + "yz"_s + false)->toUtf8(), "xyzfalse");
+
+    StringBuffer buffer(0);
+    EXPECT_EQ(buffer.length(), 0);
+    const auto tail = makeReference<StringBuffer>("!"_s);
+    buffer.append(true).append(tail).append(Reference<StringBuffer>());
+    EXPECT_EQ(buffer.toString()->toUtf8(), "true!");
+}
+
+/// Gives at most three bytes at a time, as a slow file might.
+class Trickle : public InputStream {
+public:
+    explicit Trickle(std::vector<char> bytes) : _bytes(std::move(bytes)) {}
+
+    int readInto(std::span<char> bytes) override {
+        const std::size_t count = std::min({bytes.size(), _bytes.size() - _position, std::size_t{3}});
+        std::copy_n(_bytes.begin() + static_cast<std::ptrdiff_t>(_position), count, bytes.begin());
+        _position += count;
+        return static_cast<int>(count);
+    }
+
+private:
+    std::vector<char> _bytes;
+    std::size_t _position = 0;
+};
+
+TEST(InputStream, ReadsBytesAndBlocksAndSkipsThroughItsOneReader) {
+    std::vector<char> bytes(2100, 7);
+    bytes[0] = static_cast<char>(0xFF);
+    Trickle stream(bytes);
+    EXPECT_EQ(stream.read(), 0xFF);
+
+    const auto buffer = makeArray<char>(4);
+    EXPECT_EQ(stream.read(buffer, 1, 3), 3);
+    EXPECT_EQ(std::vector<char>(buffer.begin(), buffer.end()), (std::vector<char>{0, 7, 7, 7}));
+    EXPECT_EQ(stream.read(buffer, 2, 3), -1) << "outside the buffer";
+    EXPECT_EQ(stream.read(buffer, 0, 0), 0);
+
+    EXPECT_EQ(stream.skip(2000), 2000);
+    EXPECT_EQ(stream.skip(500), 96);
+    EXPECT_EQ(stream.read(), -1);
+    EXPECT_EQ(stream.read(buffer), -1);
 }
 
 TEST(String, ConvertsUtf8AndReplacesWhatIsMalformed) {

@@ -14,6 +14,7 @@ namespace {
 
 using namespace javax::microedition::media;
 using com::halvora::platform::media::Mixer;
+using java::lang::makeReference;
 using java::lang::String;
 
 /// Remembers how loud it got.
@@ -78,6 +79,40 @@ TEST_F(SoundTest, EveryFormatPlaysItsLoopsAndEndsOnTime) {
         }
     }
     EXPECT_EQ(host.runLoop().nextDueTime(), std::nullopt) << "silence should need no timer";
+}
+
+/// Counts the ends that it hears of.
+class EndCounter final : public PlayerListener {
+public:
+    void endOfMedia(Player& player) override {
+        ++ends;
+        stateAtEnd = player.getState();
+    }
+
+    int ends = 0;
+    int stateAtEnd = 0;
+};
+
+TEST_F(SoundTest, AnEffectKnowsItsLengthAndTellsItsListenersOfItsEnd) {
+    const auto player = effect();
+    EXPECT_EQ(player->getDuration(), Player::TIME_UNKNOWN);
+    player->prefetch();
+    EXPECT_EQ(player->getDuration(), 500'000);
+
+    const auto listening = makeReference<EndCounter>();
+    const auto leaving = makeReference<EndCounter>();
+    player->addPlayerListener(listening);
+    player->addPlayerListener(leaving);
+    player->addPlayerListener(nullptr);
+    player->removePlayerListener(leaving);
+
+    // A resampled sound is heard to its last frame.
+    player->start();
+    host.advance(490);
+    EXPECT_EQ(listening->ends, 0);
+    host.advance(60);
+    EXPECT_EQ(std::tuple(listening->ends, listening->stateAtEnd, leaving->ends),
+              std::tuple(1, Player::PREFETCHED, 0));
 }
 
 TEST_F(SoundTest, MixesByVolumeAndClips) {

@@ -7,6 +7,7 @@
 #include "defaultpkg/framework/text/TextMetrics.h"
 #include "defaultpkg/framework/views/Commands.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
+#include "javax/microedition/lcdui/Font.h"
 #include "tests/framework/painting/PaintingTest.h"
 
 namespace rida::testing {
@@ -82,6 +83,15 @@ TEST_F(LayoutTest, HeightsAndBaselines) {
         EXPECT_EQ(TextMetrics::getFontHeight(font), height) << font;
         EXPECT_EQ(TextMetrics::getBaselinePosition(font), baseline) << font;
     }
+
+    // A system font has the platform font's metrics; one of fixed metrics has the same width for every
+    // character.
+    const auto& platformFont = Fonts::systemFontOf(SYSTEM);
+    EXPECT_EQ(TextMetrics::getFontHeight(SYSTEM), platformFont->getHeight());
+    EXPECT_EQ(TextMetrics::getBaselinePosition(SYSTEM), platformFont->getBaselinePosition());
+    EXPECT_EQ(std::tuple(TextMetrics::charWidth(FIXED, u'i'), TextMetrics::charWidth(FIXED, u'W')),
+              std::tuple(7, 7));
+    EXPECT_EQ(TextMetrics::charWidth(CUSTOM, u'a'), 0);
 }
 
 TEST_F(LayoutTest, LinesBreakWhereAReaderExpects) {

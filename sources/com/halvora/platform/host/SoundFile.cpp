@@ -21,6 +21,10 @@ using Converter = Owned<SDL_AudioStream, SDL_FreeAudioStream>;
 constexpr int MIN_RATE = 4000;
 constexpr int MAX_RATE = 192000;
 
+/// Frames of silence that push out what the resampler still holds at the end; it keeps back about 512.
+constexpr int TAIL_FRAMES = 2048;
+constexpr int BYTES_PER_FRAME = AUDIO_CHANNELS * sizeof(std::int16_t);
+
 /// Decodes to floats, which lossy formats may overshoot; the converter clips them as it resamples.
 class DecodedSoundFile final : public SoundFile {
 public:
@@ -31,16 +35,23 @@ public:
         const int wanted = static_cast<int>(samples.size_bytes());
         while (!_ended && SDL_AudioStreamAvailable(_converter.get()) < wanted) {
             if (decodeBlock() || startOver(repeats)) continue;
-            SDL_AudioStreamFlush(_converter.get());
+            pushOutTheTail();
             _ended = true;
         }
-        const int stored = SDL_AudioStreamGet(_converter.get(), samples.data(), wanted);
-        return stored > 0 ? stored / sizeof(std::int16_t) : 0;
+        // After the end, the silence that pushed the tail out is not part of the sound.
+        const std::int64_t left = _ended ? (_passes * frameCount() - _framesGiven) * BYTES_PER_FRAME : wanted;
+        const int stored = SDL_AudioStreamGet(_converter.get(), samples.data(),
+                                              static_cast<int>(std::clamp<std::int64_t>(left, 0, wanted)));
+        if (stored <= 0) return 0;
+        _framesGiven += stored / BYTES_PER_FRAME;
+        return stored / sizeof(std::int16_t);
     }
 
     void rewind() override {
         SDL_AudioStreamClear(_converter.get());
         _ended = sf_seek(_decoder.get(), 0, SEEK_SET) != 0;
+        _passes = 1;
+        _framesGiven = 0;
     }
 
     std::int64_t frameCount() const override {
@@ -58,13 +69,24 @@ private:
     bool startOver(int& repeats) {
         if (repeats == 0) return false;
         if (repeats > 0) --repeats;
+        ++_passes;
         return sf_seek(_decoder.get(), 0, SEEK_SET) == 0 && decodeBlock();
+    }
+
+    /// The converter's flush alone leaves the last few hundred frames of a resampled sound inside it.
+    void pushOutTheTail() {
+        const std::vector<float> silence(static_cast<std::size_t>(TAIL_FRAMES) * _info.channels);
+        SDL_AudioStreamPut(_converter.get(), silence.data(),
+                           static_cast<int>(silence.size() * sizeof(float)));
+        SDL_AudioStreamFlush(_converter.get());
     }
 
     Decoder _decoder;
     Converter _converter;
     SF_INFO _info;
     bool _ended = false;
+    std::int64_t _passes = 1;       ///< begun since the last rewind
+    std::int64_t _framesGiven = 0;  ///< since the last rewind
 };
 
 constexpr std::string_view RIFF_TAG = "RIFF";
