@@ -19,7 +19,8 @@ public:
 
     /// Objects that one walk from an object may meet, an object shared by several others once for each. A
     /// file builds its scene from earlier objects only, so there are no cycles, but a few bytes can share
-    /// each level twice with the next and make a walk over them last for ever.
+    /// each level twice with the next and make a walk over them last for ever. About as many objects as the
+    /// largest section can hold unshared.
     static constexpr std::int64_t LONGEST_WALK = 1 << 22;
 
     /// Null takes an index too.
