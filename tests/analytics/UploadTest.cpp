@@ -1,4 +1,8 @@
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <thread>
@@ -211,6 +215,68 @@ TEST(HttpClientTest, GetFollowsRedirectsAndDescribesItsOutcome) {
     EXPECT_TRUE(lost.isError());
     EXPECT_FALSE(lost.headers());
     EXPECT_EQ(lost.description(), "status:0 error:not an http or https address body:(null)");
+}
+
+/// A loopback port whose connections the system accepts and nobody answers; or that answers one byte of
+/// its body every quarter second.
+class MuteServer {
+public:
+    /// Bytes, so that a client without a limit of its own does not wait for ever.
+    static constexpr int LONGEST_TRICKLE = 60;
+
+    explicit MuteServer(bool trickles) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        const auto* name = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(::bind(_socket, name, length), 0);
+        EXPECT_EQ(::listen(_socket, 1), 0);
+        EXPECT_EQ(::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        _port = ntohs(address.sin_port);
+        if (trickles) _thread = std::jthread([this](const std::stop_token& stop) { trickle(stop); });
+    }
+
+    ~MuteServer() {
+        _thread = {};
+        ::close(_socket);
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/report"; }
+
+private:
+    void trickle(const std::stop_token& stop) const {
+        pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
+        while (!stop.stop_requested() && ::poll(&waiting, 1, 50) == 0) {
+        }
+        if (stop.stop_requested()) return;
+
+        const int connection = ::accept(_socket, nullptr, nullptr);
+        const std::string_view head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        for (int left = LONGEST_TRICKLE; left > 0 && !stop.stop_requested(); --left) {
+            if (::send(connection, "a", 1, MSG_NOSIGNAL) != 1) break;
+            std::this_thread::sleep_for(250ms);
+        }
+        ::close(connection);
+    }
+
+    int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+    std::jthread _thread;
+};
+
+TEST(HttpClientTest, NoServerHoldsARequestMuchLongerThanItsTimeOut) {
+    for (const bool trickles : {false, true}) {
+        const MuteServer server(trickles);
+        const host::SystemClock clock;
+        const host::Microseconds before = clock.now();
+
+        const TallyHTTPResponse response =
+            TallyHTTPClient::sendMethod("POST", server.url(), "report"sv, {}, 1);
+
+        EXPECT_EQ(response.error(), "timed out") << "trickles: " << trickles;
+        EXPECT_LT(clock.now() - before, 10 * host::SECOND) << "trickles: " << trickles;
+    }
 }
 
 TEST(HttpClientTest, BuildsUrls) {

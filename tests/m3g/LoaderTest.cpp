@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "com/halvora/m3g/M3GFile.h"
+#include "com/halvora/m3g/M3GObjectList.h"
 #include "tests/m3g/Fixture.h"
 #include "tests/m3g/Scenes.h"
 
@@ -10,6 +11,7 @@ namespace rida::testing {
 namespace {
 
 using com::halvora::m3g::M3GFile;
+using com::halvora::m3g::M3GObjectList;
 using java::lang::operator""_s;
 using ::testing::HasSubstr;
 
@@ -353,6 +355,53 @@ TEST(Loader, DamageBehindASoundChecksumIsRefusedOrHarmless) {
     }
     EXPECT_GT(accepted, 0);
     EXPECT_EQ(host.log().count("cannot load"), refused);
+}
+
+/// Groups inside each other under a world, each holding the one before it `shares` times.
+std::string nestedGroups(int levels, int shares) {
+    TestFile file;
+    for (int level = 0; level < levels; ++level) {
+        const bool isTop = level == levels - 1;
+        Fields group = TestFile::node(level).u32(level == 0 ? 0 : shares);
+        for (int share = 0; level > 0 && share < shares; ++share) group.u32(SEQUENCE + level - 1);
+        if (isTop) group.u32(0, 0);  // no camera, no background
+        file.records.push_back({isTop ? 22 : 9, group});
+    }
+    return file.bytes();
+}
+
+TEST(Loader, RefusesScenesTooDeepOrTooSharedToWalk) {
+    constexpr int DEEPEST = M3GObjectList::DEEPEST_NESTING;
+    const struct {
+        int levels;
+        int shares;
+        const char* refusal;
+    } cases[] = {
+        {DEEPEST, 1, nullptr},
+        {DEEPEST + 1, 1, "cannot load 3D data in memory: its objects are nested more than 256 deep"},
+        {100'000, 1, "nested more than 256 deep"},
+        {16, 2, nullptr},
+        {23, 2, "share each other too often"},
+        {64, 2, "share each other too often"},
+    };
+
+    const TestHost host(Renderer::OpenGL);
+    host.graphics()->setClip(0, 0, 8, 8);
+    for (const auto& [levels, shares, refusal] : cases) {
+        const std::size_t linesBefore = host.log().lines().size();
+        const auto roots = load(nestedGroups(levels, shares));
+        std::vector<std::string> newLines = host.log().lines();
+        newLines.erase(newLines.begin(), newLines.begin() + static_cast<std::ptrdiff_t>(linesBefore));
+
+        if (refusal) {
+            EXPECT_EQ(roots.length(), 0) << levels << " levels";
+            EXPECT_THAT(newLines, ElementsAre(HasSubstr(refusal))) << levels << " levels";
+        } else {
+            ASSERT_EQ(roots.length(), 1) << levels << " levels: " << ::testing::PrintToString(newLines);
+            EXPECT_EQ(roots[0]->find(0)->getUserID(), 0);
+            useInEveryWay(*roots[0], host);
+        }
+    }
 }
 
 TEST(Loader, ResolvesExternalReferences) {

@@ -10,6 +10,8 @@
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/GameLogic.h"
 #include "defaultpkg/race/Tuning.h"
+#include "defaultpkg/screens/career/MapTiles.h"
+#include "defaultpkg/screens/career/WorldMap.h"
 #include "tests/race/AllocationCounter.h"
 #include "tools/drive/Autopilot.h"
 #include "tools/drive/Races.h"
@@ -105,6 +107,8 @@ TEST_P(EveryTrack, EveryoneFinishesAndTheRacePaysOnce) {
     const int track = GetParam();
     Driver driver(optionsFor(track));
     ASSERT_TRUE(loadRace(driver, track, track % Career::PLAYER_VEHICLE_COUNT));
+    EXPECT_EQ(MapTiles::trackOfTile(WorldMap::s_currentMapElement), track)
+        << "the result card and the map after the race show the figure's tile";
     Career::tutorialMessagesShown = -1;
     const int money = Career::playerMoney;
 

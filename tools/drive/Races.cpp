@@ -11,7 +11,9 @@
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/GameLogic.h"
 #include "defaultpkg/race/Weapons.h"
+#include "defaultpkg/screens/career/MapTiles.h"
 #include "defaultpkg/screens/career/VehicleSelection.h"
+#include "defaultpkg/screens/career/WorldMap.h"
 #include "tools/drive/Autopilot.h"
 
 namespace rida::drive {
@@ -33,11 +35,22 @@ bool settle(Driver& driver) {
     return driver.until([&driver] { return !isLoadingView(driver.view()); });
 }
 
+/// As the map does when the player picks the track: the figure stands on its tile, which the result card
+/// and the map after the race show.
+void pickOnMap(int track) {
+    for (int tile = 0; tile < MapTiles::MAP_TILE_COUNT; ++tile) {
+        if (!MapTiles::isShopTile(tile) && MapTiles::trackOfTile(tile) == track)
+            WorldMap::s_selectedWorldMapItem = tile;
+    }
+    game().hook_trackSelected();
+}
+
 }  // namespace
 
 bool loadRace(Driver& driver, int track, int vehicle) {
     if (!settle(driver)) return false;
 
+    pickOnMap(track);
     Career::track = track;
     VehicleSelection::s_firstSelectedPlayer = vehicle;
     VehicleSelection::s_secondSelectedPlayer = (vehicle + 1) % Career::PLAYER_VEHICLE_COUNT;

@@ -187,6 +187,7 @@ void M3GFile::SceneSection::readObjects(M3GInputStream& data, M3GObjectList& lis
         const Record record(data);
         const Reference<Object3D> object = makeObject(record.type);
         if (object) object->read(data, list);
+        if (object && !data.hasFailed()) list.bound(data, *object);
 
         objects.push_back(object);
         list.add(object);

@@ -24,6 +24,8 @@ public:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up while a name is being looked up waits for the look-up, however long it stalls.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_CONNECTTIMEOUT, long{request.timeoutSeconds});
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
@@ -64,7 +66,8 @@ private:
     std::optional<std::string> pump(CURLM* multi) {
         const std::stop_callback wakeOnStop(_request.stop, [multi] { curl_multi_wakeup(multi); });
         const SystemClock clock;
-        Microseconds lastProgress = clock.now();
+        const Microseconds start = clock.now();
+        Microseconds lastProgress = start;
         curl_off_t moved = 0;
 
         int running = 0;
@@ -72,6 +75,9 @@ private:
             if (_request.stop.stop_requested()) return "aborted";
             if (std::exchange(moved, bytesMoved()) != bytesMoved()) lastProgress = clock.now();
             if (clock.now() - lastProgress >= _request.timeoutSeconds * SECOND) return "timed out";
+            if (_request.totalTimeoutSeconds > 0 &&
+                clock.now() - start >= _request.totalTimeoutSeconds * SECOND)
+                return "timed out";
             curl_multi_poll(multi, nullptr, 0, 250, nullptr);
         }
 

@@ -18,8 +18,10 @@ struct HttpRequest {
     HttpHeaders headers = {};
     std::optional<std::span<const char>> body = {};
 
-    /// Gives up when nothing has moved for this long.
+    /// Gives up when nothing has moved for this long,
     int timeoutSeconds = 60;
+    /// or when the whole request has taken this long; 0 for no such limit.
+    int totalTimeoutSeconds = 0;
     std::stop_token stop = {};
 
     /// The final head, after any redirects, and then the body in pieces. Answering false aborts the transfer.

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int DEFAULT_PORT = 80;
 
+/// A server that trickles its answer never lets one wait run out, so the whole request has a limit too.
+constexpr int TIMEOUTS_PER_REQUEST = 2;
+
 bool isUrlCharacter(char character) {
     constexpr std::string_view EXCLUDED = "\"<>\\^`{|}";
     return character > ' ' && character <= '~' && EXCLUDED.find(character) == std::string_view::npos;
@@ -35,6 +38,7 @@ TallyHTTPResponse TallyHTTPClient::sendMethod(const std::string& method, const s
                               .headers = headers,
                               .body = body,
                               .timeoutSeconds = timeoutSeconds,
+                              .totalTimeoutSeconds = TIMEOUTS_PER_REQUEST * timeoutSeconds,
                               .stop = std::move(stop)};
     request.onHead = [&](int status, const host::HttpHeaders& fields) {
         listener.didReceiveResponse({status, fields});
