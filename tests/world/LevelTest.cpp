@@ -18,12 +18,24 @@ using Bytes = std::vector<char>;
 constexpr int CELLS = 8 * 5;
 constexpr int WALL_COUNT_OFFSET = 2 + CELLS;
 
-/// 8 by 5 cells with one wall, a crate at (2, 3) and a barrel at (5, 4).
-Bytes smallLevel() {
+/// 8 by 5 cells with one wall, a route of one node, a checkpoint line, a crate at (2, 3) and a barrel at (5,
+/// 4).
+Bytes smallLevel(int routeNodes = 1, int checkpointVertices = 2) {
+    constexpr int ROUTES = 8;
+    constexpr int START_POINTS = 4;
+
     Bytes record{8, 5};
     record.resize(WALL_COUNT_OFFSET);
     record.insert(record.end(), {2, 0, 1, 7, 1});
-    record.resize(record.size() + 8 + 1 + 1 + 8);  // no routes, checkpoints or spare block; start points
+
+    record.push_back(static_cast<char>(routeNodes));
+    for (int node = 0; node < routeNodes; ++node) record.insert(record.end(), {1, 1});
+    record.resize(record.size() + ROUTES - 1);
+
+    record.push_back(static_cast<char>(checkpointVertices));
+    for (int vertex = 0; vertex < checkpointVertices; ++vertex) record.insert(record.end(), {1, 1});
+
+    record.resize(record.size() + 1 + 2 * START_POINTS);  // the spare block, which is empty
     record.insert(record.end(), {0, 2, 0, 1, 2, 3, 0, 2, 5, 4});
     return record;
 }
@@ -71,6 +83,11 @@ TEST_F(LevelReading, StopsOnDamageAndNamesIt) {
         record[damage.offset] = damage.value;
         EXPECT_EXIT(load(record), ::testing::ExitedWithCode(1), damage.message);
     }
+
+    // A race asks for the first checkpoint line, and a computer's car takes the other route when its own is
+    // empty.
+    EXPECT_EXIT(load(smallLevel(1, 0)), ::testing::ExitedWithCode(1), "no checkpoint line");
+    EXPECT_EXIT(load(smallLevel(0, 2)), ::testing::ExitedWithCode(1), "have no route");
 }
 
 TEST_F(LevelReading, BlendsElevationAndHoldsItBeyondTheEdge) {

@@ -161,6 +161,9 @@ void ComputerDrivers::loadAiRoutes() {
         const ArrayReference<std::int16_t> nodes = Level::readShorts(length);
         if (route < DRIVEN_ROUTE_COUNT) s_aiRoutes[route] = nodes;
     }
+    // A car whose route is empty takes the other one.
+    if (routeLength(0) == 0 && routeLength(1) == 0)
+        Level::stopOnBrokenLevel("its computer's cars have no route");
 }
 
 void ComputerDrivers::initAiSystem() {

@@ -119,6 +119,7 @@ void Level::loadMap() {
 
 void Level::loadCheckpoints() {
     s_numCheckpointVertices = readByte();
+    if (s_numCheckpointVertices < 2) stopOnBrokenLevel("it has no checkpoint line");
     s_checkPoints = readShorts(s_numCheckpointVertices);
 }
 
