@@ -305,6 +305,8 @@ TEST(RandomPlayerTest, NothingItDoesBreaksTheGameOrItsSave) {
         if (!driver.hasQuit() && !watch.failed()) watch.lookForWayOut();
         gameTicks += Timing::tickNumber;
         driverTicks += driver.ticks();
+        std::printf("round %d: %d game ticks, %ld driven\n", round, Timing::tickNumber, driver.ticks());
+        std::fflush(stdout);
     }
 
     std::printf("rounds %d to %d: %ld game ticks, %ld driven\n", firstRound, endRound - 1, gameTicks,

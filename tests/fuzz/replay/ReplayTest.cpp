@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "tests/fuzz/FuzzTargets.h"
 
 namespace rida::testing {
@@ -18,6 +22,27 @@ TEST(FuzzTargets, TakeTheirSeedsAndSurviveThemDamaged) {
             refused += !target.read(half + std::string(half.size(), '\xFF'));
         }
         EXPECT_GT(refused, 0);
+    }
+}
+
+/// A few inputs that the fuzzer found for each target. Those named "refused-..." once broke their reader.
+TEST(FuzzTargets, SurviveTheirCorpus) {
+    namespace fs = std::filesystem;
+
+    for (const FuzzTarget& target : fuzzTargets()) {
+        const fs::path folder = fs::path(RIDA_FUZZ_CORPUS_DIR) / target.name;
+        ASSERT_TRUE(fs::is_directory(folder)) << folder;
+
+        for (const fs::path& file : fs::directory_iterator(folder)) {
+            SCOPED_TRACE(file);
+            std::ostringstream bytes;
+            bytes << std::ifstream(file, std::ios::binary).rdbuf();
+
+            const bool taken = target.read(bytes.str());
+            if (file.filename().string().starts_with("refused-")) {
+                EXPECT_FALSE(taken);
+            }
+        }
     }
 }
 
