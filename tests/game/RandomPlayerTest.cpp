@@ -155,14 +155,16 @@ private:
     }
 
     void useFinger(int finger) {
-        // The main menu's right soft key ends the game, which ends the round; now and then is enough.
+        // The main menu's right soft key, right of this, ends the game and so the round; now and then is
+        // enough.
+        constexpr int EXIT_KEY_LEFT = 360;
         constexpr int QUIT_CHANCE = 50;
         const bool mayQuit = _driver.view() != CViews::MAIN_MENU || below(QUIT_CHANCE) == 0;
         // The map and the menus want a second touch on what the first one chose.
         constexpr int AGAIN_CHANCE = 3;
-        const bool again =
-            finger == 0 && !_isDown[finger] && below(AGAIN_CHANCE) == 0 && (mayQuit || _lastDown.x < 360);
-        const int x = again ? _lastDown.x : below(mayQuit ? SCREEN_WIDTH : 360);
+        const bool again = finger == 0 && !_isDown[finger] && below(AGAIN_CHANCE) == 0 &&
+                           (mayQuit || _lastDown.x < EXIT_KEY_LEFT);
+        const int x = again ? _lastDown.x : below(mayQuit ? SCREEN_WIDTH : EXIT_KEY_LEFT);
         const int y = again ? _lastDown.y : below(SCREEN_HEIGHT);
 
         if (!_isDown[finger]) {
