@@ -126,6 +126,26 @@ TEST_F(SoftwareScene, ClipsAFloorAtBothPlanesAndKeepsItsColours) {
     EXPECT_EQ(_frame.at(240, 241), SKY);
 }
 
+TEST_F(SoftwareScene, LeavesOutOnlyMeshesThatLieWhollyOffTheScreen) {
+    // The left edge of the screen is x = -6. The first square reaches two pixels into it.
+    add(square(-6.95F, 0, 0, RED));
+    add(square(-7.05F, 2.5F, 0, GREEN));
+    const auto stretched = square(-9, -2.5F, 0, BLUE);
+    add(stretched);
+    render();
+    EXPECT_THAT((std::array{_frame.at(0, 160), _frame.at(1, 160), _frame.at(2, 160)}),
+                ElementsAre(RED, RED, SKY));
+    EXPECT_EQ(_frame.at(0, 60), SKY);
+    EXPECT_EQ(at(-5.5F, -2.5F), SKY);
+
+    // Moving its vertices brings the last one in.
+    stretched->getVertexBuffer()->positions->set(
+        0, 4, arrayFrom<char>(std::initializer_list<int>{-16, -16, 0, 64, -16, 0, -16, 16, 0, 64, 16, 0}));
+    render();
+    EXPECT_EQ(at(-5.5F, -2.5F), BLUE);
+    EXPECT_EQ(at(-4.5F, -2.5F), SKY);
+}
+
 TEST_F(SoftwareScene, FogsByDepth) {
     const auto linear = makeReference<Fog>();
     linear->setLinear(3, 7);

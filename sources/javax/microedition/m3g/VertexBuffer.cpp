@@ -44,6 +44,7 @@ void VertexBuffer::setPositions(const Reference<VertexArray>& array, float scale
     positionScale = scale;
     positionBias = bias;
     positionsVersion.forget();
+    boundsVersion.forget();
     ensureWorkingBlock();
 }
 

@@ -80,6 +80,15 @@ public:
     void transformToScreen(Transform modelToScreen);
     void transformToView(const Transform& modelToView);
 
+    /// A box round the float copy of the positions.
+    struct Bounds {
+        std::array<float, 3> least{};
+        std::array<float, 3> most{};
+    };
+
+    /// Kept until the positions change. They must be usable.
+    const Bounds& positionBounds();
+
     bool isCompatible(const AnimationTrack& track) const override;
     void read(M3GInputStream& stream, M3GObjectList& objects) override;
 
@@ -123,6 +132,8 @@ private:
     StagedVersion positionsVersion;
     StagedVersion colorsVersion;
     StagedVersion texCoordsVersion;
+    StagedVersion boundsVersion;
+    Bounds bounds;
     bool uploadPending = false;
 };
 

@@ -15,6 +15,83 @@ namespace {
 
 using Vertex = VertexBuffer::Vertex;
 
+int farLimitOf(const Camera& camera) {
+    return std::max(java::lang::Math::saturatingInt(camera.far * 4096), 0);
+}
+
+/// Tells whether a box of the model lies wholly beyond one edge of what is drawn, by so much that no
+/// triangle inside it, nor any piece that the clipper cuts from one, can be drawn. Its margins dwarf what the
+/// vertices round off, in floats and in fixed point.
+class OffScreenTest {
+public:
+    OffScreenTest(const Transform& modelToTarget, const RasterTarget& target, int farLimit)
+        : _toTarget(modelToTarget), _width(target.width), _height(target.height), _farLimit(farLimit) {}
+
+    bool isOff(const VertexBuffer::Bounds& box) const {
+        std::array<Point, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            const auto pick = [&](int axis) { return double{(i >> axis & 1 ? box.most : box.least)[axis]}; };
+            corners[i] = project(pick(0), pick(1), pick(2));
+        }
+        const auto all = [&](auto holds) { return std::ranges::all_of(corners, holds); };
+        const auto beyond = [](double coordinate, double edge, const Point& p) {
+            return coordinate > edge * p.w + MARGIN_PIXELS * p.w + p.roundOff * (1 + edge);
+        };
+
+        // A vertex that its fixed point cannot hold is clamped, and may land anywhere on the screen.
+        if (!all([](const Point& p) { return p.isHeldInFixedPoint(); })) return false;
+
+        return all([](const Point& p) { return -p.depth > DEPTH_MARGIN + p.roundOff * DEPTH_UNIT; }) ||
+               all([&](const Point& p) {
+                   return p.depth > _farLimit + DEPTH_MARGIN + p.roundOff * DEPTH_UNIT;
+               }) ||
+               (all([](const Point& p) { return p.w > LEAST_W; }) &&
+                (all([&](const Point& p) { return beyond(-p.x, 0, p); }) ||
+                 all([&](const Point& p) { return beyond(p.x, _width, p); }) ||
+                 all([&](const Point& p) { return beyond(-p.y, 0, p); }) ||
+                 all([&](const Point& p) { return beyond(p.y, _height, p); })));
+    }
+
+private:
+    /// Where a point lands: `x / w` and `y / w` in pixels, and `depth` in the clipper's units.
+    struct Point {
+        double x, y, depth, w;
+        double roundOff;  ///< the most that single floats can be off, in any of x, y, z and w
+
+        /// With room to spare: x, y and z have 12 fraction bits, and w 16.
+        bool isHeldInFixedPoint() const {
+            constexpr double LIMIT = 1 << 30;
+            return std::max({std::abs(x), std::abs(y)}) * DEPTH_UNIT < LIMIT && std::abs(depth) < LIMIT &&
+                   std::abs(w) * 65536 < LIMIT;
+        }
+    };
+
+    static constexpr double LEAST_W = 1.0 / 64;
+    static constexpr double MARGIN_PIXELS = 4;
+    static constexpr double DEPTH_UNIT = 4096;
+    static constexpr double DEPTH_MARGIN = 256;
+    static constexpr double RELATIVE_ROUND_OFF = 1e-5;  ///< forty times what four float operations lose
+
+    Point project(double x, double y, double z) const {
+        double size = 0;
+        const auto row = [&](int i) {
+            const std::array terms{_toTarget.at(i, 0) * x, _toTarget.at(i, 1) * y, _toTarget.at(i, 2) * z,
+                                   double{_toTarget.at(i, 3)}};
+            size = std::max(
+                size, std::abs(terms[0]) + std::abs(terms[1]) + std::abs(terms[2]) + std::abs(terms[3]));
+            return terms[0] + terms[1] + terms[2] + terms[3];
+        };
+        Point point{row(0), row(1), row(2) * DEPTH_UNIT, row(3), 0};
+        point.roundOff = RELATIVE_ROUND_OFF * size;
+        return point;
+    }
+
+    Transform _toTarget;
+    double _width;
+    double _height;
+    int _farLimit;
+};
+
 /// Clips, fogs and culls the triangles of one submesh, and hands them on.
 class TrianglePipeline {
 public:
@@ -22,7 +99,7 @@ public:
         : _target(target),
           _state(compositingState(appearance.effectiveCompositingMode(), g3d.depthBufferEnabled)),
           _fog(appearance.fog.get(), *g3d.camera),
-          _clipper(std::max(java::lang::Math::saturatingInt(g3d.camera->far * 4096), 0)),
+          _clipper(farLimitOf(*g3d.camera)),
           _culling(appearance.effectivePolygonMode().effectiveCulling()) {
         _state.zBias = g3d.camera->spriteDepthOffset;
         _state.depthOffset =
@@ -132,10 +209,17 @@ void SoftwarePath::drawSubmesh(const Submesh& submesh) {
     modelToScreen.mulLeft(_g3d.viewToScreen);
     modelToScreen.mulLeft(submesh.toWorld);
 
+    Transform modelToBuffer = modelToScreen;
+    modelToBuffer.mulLeft(submesh.vertices.positionTransform());
+    const RasterTarget target = drawingTarget();
+    if (OffScreenTest(modelToBuffer, target, farLimitOf(*_g3d.camera))
+            .isOff(submesh.vertices.positionBounds()))
+        return;
+
     submesh.vertices.transformToScreen(modelToScreen);
     if (submesh.appearance.material) light(submesh, _g3d);
 
-    TrianglePipeline pipeline(drawingTarget(), submesh.appearance, _g3d);
+    TrianglePipeline pipeline(target, submesh.appearance, _g3d);
     Vertex* const vertices = submesh.vertices.vertices.data();
     submesh.strips.forEachTriangle([&](const TriangleStripArray::Triangle& indices, bool isOdd) {
         pipeline.draw({vertices + indices[0], vertices + indices[1], vertices + indices[2]}, isOdd);

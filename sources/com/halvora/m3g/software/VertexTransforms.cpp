@@ -1,6 +1,7 @@
 // Fills a vertex buffer's working records for the software renderer.
 
 #include <algorithm>
+#include <span>
 
 #include "com/halvora/m3g/software/SoftwareLighting.h"
 #include "java/lang/Math.h"
@@ -71,6 +72,22 @@ void VertexBuffer::transformToScreen(Transform modelToScreen) {
         vertex.s = toFixed(s, 16);
         vertex.t = toFixed(t, 16);
     }
+}
+
+const VertexBuffer::Bounds& VertexBuffer::positionBounds() {
+    const VertexArray& array = *usablePositions();
+    if (!boundsVersion.catchUp(&array)) return bounds;
+
+    const std::span<const float> values(array.floatValues.data(), 3 * std::size_t(array.vertexCount));
+    bounds = {};
+    for (std::size_t first = 0; first < values.size(); first += 3) {
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const float value = values[first + axis];
+            bounds.least[axis] = first == 0 ? value : std::min(bounds.least[axis], value);
+            bounds.most[axis] = first == 0 ? value : std::max(bounds.most[axis], value);
+        }
+    }
+    return bounds;
 }
 
 void VertexBuffer::transformToView(const Transform& modelToView) {
