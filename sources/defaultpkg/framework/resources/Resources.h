@@ -28,6 +28,7 @@ public:
         return openResource(String::fromUtf8(name));
     }
 
+    /// Whether the resource can be opened at all.
     static bool isInBundle(const Reference<String>& name);
 
     /// What a reader found wrong with a resource that is there.

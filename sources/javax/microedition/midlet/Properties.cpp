@@ -40,10 +40,10 @@ Properties Properties::load() {
         host::logOnce("%s: missing from the bundle", FILE_NAME);
         return {};
     }
-    // The bundle's copy ends with a line end; one edited by hand may not, so its last line is kept.
+    // The bundle's copy is never empty and ends with a line end; one edited by hand may not, so its last
+    // line is kept.
     const std::string_view text(bytes->data(), bytes->size());
-    if (!text.empty() && !text.ends_with('\n'))
-        host::logOnce("%s: cut short, or its last line has no end", FILE_NAME);
+    if (!text.ends_with('\n')) host::logOnce("%s: cut short, or its last line has no end", FILE_NAME);
     return parse(text);
 }
 
