@@ -69,9 +69,10 @@ Colour combine(Colour fragment, Colour texel, const Texture2D& texture) {
     return modulated;
 }
 
-/// A pixel sampler: combines a fragment's colour with the texel at `u`, `v`.
+/// A pixel sampler: combines a fragment's colour with the texel at `u`, `v`. Forced inline, since the
+/// compiler otherwise calls the common sampler from its span loops for every pixel.
 template <Function Kind, TexelFormat Format, unsigned Repeats>
-void fetchTexel(const Texture2D::Texture& level, Colour& colour, int u, int v) {
+[[gnu::always_inline]] inline void fetchTexel(const Texture2D::Texture& level, Colour& colour, int u, int v) {
     if constexpr (!(Repeats & REPEATS_S)) u = std::clamp(u, 0, LAST_COORDINATE);
     if constexpr (!(Repeats & REPEATS_T)) v = std::clamp(v, 0, LAST_COORDINATE);
     const Colour texel = readTexel<Format>(level.data, texelIndex(level, u, v));

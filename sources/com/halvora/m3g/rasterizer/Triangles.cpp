@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "com/halvora/m3g/Utils.h"
 #include "com/halvora/m3g/rasterizer/SoftRasterizer.h"
 #include "com/halvora/m3g/rasterizer/SpanLoops.h"
@@ -60,12 +62,21 @@ void setCoordinates(Corner& corner, unsigned flags, const Texture2D::Texture& le
     corner.attributes[T] = scaled(corner.vertex->t, DIRECT_T_BITS, level.vShift);
 }
 
+/// Whether any row of the triangle is drawn: the rows from the first corner's to the last one's, and never
+/// the target's last. Asked before any division, so that a triangle within one row costs almost nothing.
+bool drawsAnyRow(const RasterTarget& target, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto [top, bottom] = std::minmax({a.screenY >> 4, b.screenY >> 4, c.screenY >> 4});
+    return std::max(top, 0) < std::min(bottom, target.height - 1);
+}
+
 template <Texturing Kind>
-void rasterize(const RasterTarget& target, Corners corners, const RasterState& state,
-               const Texture2D* texture) {
+void rasterize(const RasterTarget& target, const Vertex& a, const Vertex& b, const Vertex& c,
+               const RasterState& state, const Texture2D* texture) {
     Shading shading{FragmentWriter(state), state.flatColour, texture};
     const RowLoop loop = rowLoopFor<Kind>(state.flags);
-    if (!loop || !shading.writer.canWrite(state.flags)) return;
+    if (!loop || !shading.writer.canWrite(state.flags) || !drawsAnyRow(target, a, b, c)) return;
+
+    Corners corners = makeCorners(a, b, c, state);
 
     if constexpr (Kind != Texturing::None) {
         // A level of more than 2^20 texels cannot be addressed.
@@ -82,15 +93,15 @@ void rasterize(const RasterTarget& target, Corners corners, const RasterState& s
 
 void SoftRasterizer::rasterizeUntextured(const RasterTarget& target, const Vertex& a, const Vertex& b,
                                          const Vertex& c, const RasterState& state) {
-    rasterize<Texturing::None>(target, makeCorners(a, b, c, state), state, nullptr);
+    rasterize<Texturing::None>(target, a, b, c, state, nullptr);
 }
 
 void SoftRasterizer::rasterizeTextured(const RasterTarget& target, const Vertex& a, const Vertex& b,
                                        const Vertex& c, const RasterState& state, const Texture2D& texture) {
     if (texture.getPixelSampler() == COMMON_SAMPLER) {
-        rasterize<Texturing::Common>(target, makeCorners(a, b, c, state), state, &texture);
+        rasterize<Texturing::Common>(target, a, b, c, state, &texture);
     } else {
-        rasterize<Texturing::Fetched>(target, makeCorners(a, b, c, state), state, &texture);
+        rasterize<Texturing::Fetched>(target, a, b, c, state, &texture);
     }
 }
 
@@ -98,7 +109,7 @@ void SoftRasterizer::rasterizeTexturedReplaceRepeat(const RasterTarget& target, 
                                                     const Vertex& b, const Vertex& c,
                                                     const RasterState& state, const Texture2D& texture) {
     if (Image2D::getBPP(texture.imageFormat) != sizeof(Colour)) return;
-    rasterize<Texturing::Direct>(target, makeCorners(a, b, c, state), state, &texture);
+    rasterize<Texturing::Direct>(target, a, b, c, state, &texture);
 }
 
 }  // namespace com::halvora::m3g
