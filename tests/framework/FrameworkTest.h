@@ -64,7 +64,7 @@ public:
         int type = AudioFile::TYPE_EFFECT;
         int group = 0;
         int owner = -1;  ///< the sound whose file it plays, if not its own
-        int fileType = 2;
+        int fileType = AudioFile::FILE_WAVE;
     };
 
     static constexpr int SOUND_MS = 300;

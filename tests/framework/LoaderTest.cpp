@@ -114,7 +114,7 @@ TEST_F(LoaderTest, SenselessEntriesAreLeftOutAndTheOthersLoad) {
     _bundle.addSound(1, {.owner = 0});
     _bundle.addSound(2, {.owner = 30});
     _bundle.addSound(3, {.owner = 200});
-    _bundle.addSound(4, {.fileType = 5});
+    _bundle.addSound(4, {.fileType = AudioFile::FILE_OGG + 1});  // a kind of file that nothing plays
     startWithResources();
     load(FIRST);
 

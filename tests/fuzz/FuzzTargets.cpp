@@ -252,16 +252,21 @@ void readFonts(const Reference<Graphics>& graphics) {
     for (int font = 0; font < CFonts::COUNT; ++font) drawText(graphics, text, font);
 }
 
+/// Loads every item of one kind, a step at a time, as the loading views do over their ticks.
+void loadEach(auto prepare, auto openStream, auto loadNext) {
+    if (prepare() <= 0) return;
+    do {
+        openStream();
+    } while (!loadNext());
+}
+
 void readStrings(const Reference<Graphics>& graphics) {
     readTables();
     Fonts::_initFontSupport();
     ResourceLoader::_resourceGroupsToLoadOld = EVERY_GROUP;
     Strings::_initStringSupport();
-    if (Strings::_prepareStringResourceLoading() > 0) {
-        do {
-            Strings::_openStringDataStreamIfNeeded();
-        } while (!Strings::_loadNextString());
-    }
+    loadEach(Strings::_prepareStringResourceLoading, Strings::_openStringDataStreamIfNeeded,
+             Strings::_loadNextString);
     for (int id = 0; id < CStrings::COUNT; ++id) {
         if (const auto text = Strings::getString(id)) drawText(graphics, text, id % CFonts::COUNT);
     }
@@ -271,11 +276,8 @@ void readSounds(const Reference<Graphics>& /*graphics*/) {
     readTables();
     ResourceLoader::_resourceGroupsToLoadOld = EVERY_GROUP;
     Sounds::_loadAudioData();
-    if (Sounds::_prepareSoundResourceLoading() > 0) {
-        do {
-            Sounds::_openSoundDataStreamIfNeeded();
-        } while (!Sounds::_loadNextSound());
-    }
+    loadEach(Sounds::_prepareSoundResourceLoading, Sounds::_openSoundDataStreamIfNeeded,
+             Sounds::_loadNextSound);
     for (int sound = 0; sound < CSounds::COUNT; ++sound) {
         if (const auto player = Sounds::getPlayer(sound)) player->play(false);
     }
@@ -299,10 +301,6 @@ void readProperties(const Reference<Graphics>& /*graphics*/) {
         game().getAppProperty(String::fromUtf8(key));
 }
 
-// Of the index's file types.
-constexpr int WAVE_FILE = 2;
-constexpr int OGG_FILE = 4;
-
 inline constexpr char SPLASH[] = "/splash-game.png";
 inline constexpr char TRACK_TEXTURE[] = "/tracktexture-1.png";
 
@@ -321,8 +319,8 @@ constexpr Reader READERS[] = {
     {"outfits", readOutfits},
     {"images", readOutfits},
     {"audio", readSounds},
-    {"au3.wav", readSoundFile<3, WAVE_FILE>},
-    {"au29.ogg", readSoundFile<29, OGG_FILE>},
+    {"au3.wav", readSoundFile<CSounds::FIRE + 3, AudioFile::FILE_WAVE>},
+    {"au29.ogg", readSoundFile<CSounds::MUSIC_MENU, AudioFile::FILE_OGG>},
     {"splash-game.png", readImage<SPLASH>},
     {"tracktexture-1.png", readImage<TRACK_TEXTURE>},
     {"rida.cfg", readProperties},

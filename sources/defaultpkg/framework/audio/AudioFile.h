@@ -13,6 +13,12 @@ public:
     static constexpr int TYPE_MUSIC = 1;
     static constexpr int TYPE_AMBIENCE = 2;
 
+    // The kinds of file that the index names; any other kind has no file and stays silent.
+    static constexpr int FILE_MIDI = 1;
+    static constexpr int FILE_WAVE = 2;
+    static constexpr int FILE_MP3 = 3;
+    static constexpr int FILE_OGG = 4;
+
     AudioFile(int soundId, int type, int fileType, int priority, bool looped, bool manipulable,
               int audioObjectIdx, int offset)
         : _soundId(soundId),
@@ -45,7 +51,9 @@ public:
 
 private:
     Reference<String> ofFileType(const char* const (&texts)[4]) const {
-        return _fileType >= 1 && _fileType <= 4 ? String::fromUtf8(texts[_fileType - 1]) : nullptr;
+        return _fileType >= FILE_MIDI && _fileType <= FILE_OGG
+                   ? String::fromUtf8(texts[_fileType - FILE_MIDI])
+                   : nullptr;
     }
 
     int _soundId;
