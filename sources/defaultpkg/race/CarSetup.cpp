@@ -1,5 +1,9 @@
 #include "defaultpkg/race/CarSetup.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "defaultpkg/constants/CAISettings.h"
 #include "defaultpkg/constants/CCarSettings.h"
 #include "defaultpkg/constants/CItem.h"
@@ -74,6 +78,23 @@ void resetProgress(Car& car) {
     car.finishTick = 0;
 }
 
+/// Stops on a car that a race would divide by zero with. Its top speed and its mass are divisors, and so is
+/// its healing period in ticks, a quarter of which is how often driving the wrong way hurts.
+void checkDivisors(const Car& car, int column) {
+    constexpr int SHORTEST_HEALING_TICKS = 4;
+    const std::string shortestHealing = std::to_string(SHORTEST_HEALING_TICKS * Timing::tickInterval);
+    const std::array<std::pair<bool, std::string>, 3> faults = {{
+        {car.maxSpeed <= 0, "a top speed of 0 or less"},
+        {car.mass <= 0, "a mass of 0 or less"},
+        {car.regenPeriod < SHORTEST_HEALING_TICKS, "a healing time under " + shortestHealing + " ms"},
+    }};
+    for (const auto& [isFaulty, fault] : faults) {
+        if (isFaulty)
+            Database::stopOnSenselessCells(CTables::CARS,
+                                           "the car of column " + std::to_string(column) + " has " + fault);
+    }
+}
+
 void createCars() {
     RaceState::s_cars = makeArray<Reference<Car>>(RaceState::CAR_COUNT);
     for (Reference<Car>& car : RaceState::s_cars) {
@@ -142,6 +163,7 @@ void CarSetup::loadCarParameters(int carIndex, int vehicleType) {
     car.weaponId = tuning.whole(CCarSettings::WEAPON);
 
     setupCarUpgrades(vehicleType, &car);
+    checkDivisors(car, tuning.column);
 }
 
 void CarSetup::setupCarUpgrades(int vehicleType, const Reference<Car>& car) {

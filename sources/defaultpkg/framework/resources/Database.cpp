@@ -88,6 +88,11 @@ int Database::getRowCount(int table) {
     return table >= 0 && table < std::ssize(_dbTables) ? _dbTables[table].rowCount : 0;
 }
 
+void Database::stopOnSenselessCells(int table, const std::string& fault) {
+    Resources::stopOnSenseless(table < _dbTableCount ? _DATABASE_RESOURCE_NAME : _DATABASE_GAME_RESOURCE_NAME,
+                               fault);
+}
+
 bool Database::isGroupNeeded(int group, int mask) {
     return (readDatabase(CTables::GROUP_MASKS, group, 0) & mask) != 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "defaultpkg/base/Runtime.h"
@@ -25,6 +26,9 @@ public:
     static int readDatabase(int table, int row, int column);
 
     static int getRowCount(int table);
+
+    /// For cells that the game cannot work with: names the table's file and the fault, and ends the program.
+    [[noreturn]] static void stopOnSenselessCells(int table, const std::string& fault);
 
     /// Whether a load with this mask needs the resource group.
     static bool isGroupNeeded(int group, int mask);

@@ -37,6 +37,11 @@ void Resources::stopWithout(const char* name) {
     host::exitWith("%s; the game cannot start without it", fault.c_str());
 }
 
+void Resources::stopOnSenseless(const char* name, const std::string& fault) {
+    const std::string damaged = describeFault(String::fromUtf8(name), Fault::SENSELESS);
+    host::exitWith("%s; %s", damaged.c_str(), fault.c_str());
+}
+
 void Resources::reportDamaged(const Reference<String>& name, Fault fault) {
     host::logOnce("%s", describeFault(name, fault).c_str());
 }

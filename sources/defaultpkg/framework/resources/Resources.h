@@ -40,6 +40,9 @@ public:
     /// For a resource without which nothing can be shown: logs what is wrong with it, and ends the program.
     [[noreturn]] static void stopWithout(const char* name);
 
+    /// For a resource that is whole but holds what the game cannot work with: logs the fault, and ends.
+    [[noreturn]] static void stopOnSenseless(const char* name, const std::string& fault);
+
     /// For a reader that ran past the end of a resource, or found it senseless: names it once.
     static void reportDamaged(const Reference<String>& name, Fault fault = Fault::CUT_SHORT);
     static void reportDamaged(const char* name, Fault fault = Fault::CUT_SHORT) {
