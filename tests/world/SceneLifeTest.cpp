@@ -13,6 +13,7 @@
 #include "defaultpkg/world/SceneAssets.h"
 #include "defaultpkg/world/Track.h"
 #include "defaultpkg/world/TrackVisibility.h"
+#include "javax/microedition/m3g/Image2D.h"
 #include "javax/microedition/m3g/World.h"
 #include "tools/drive/Races.h"
 
@@ -58,6 +59,15 @@ TEST_F(SceneLife, CleaningTwiceLeavesOnlyHiddenGround) {
         EXPECT_FALSE(area->isRenderingEnabled());
     }
     for (const int flags : TrackVisibility::_visibilityFlags) EXPECT_EQ(flags, 0);
+}
+
+TEST_F(SceneLife, CleaningLetsGoOfTheTrackTextureBeforeTheNextTrackDecodesItsOwn) {
+    show(0);
+    const Reference<m3g::Image2D> pixels = Track::_trackTexture->getImage();
+
+    GameLogic::cleanupGame();
+    RaceScene::clean3d();
+    EXPECT_EQ(pixels->referenceCount(), 1) << "something still holds the last track's terrain texture";
 }
 
 TEST_F(SceneLife, TheCameraCentresThePlayerAndSeesNothingBehindItself) {

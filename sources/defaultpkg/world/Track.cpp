@@ -132,7 +132,10 @@ void Track::cleanTrack3d() {
 
     if (_finishLineGroup) SceneAssets::_gameWorld->removeChild(_finishLineGroup);
     _finishLineGroup = nullptr;
+    // The terrain's appearance outlives the track: without this it would keep the texture, 4 MB of pixels
+    // and their mipmaps, until the next one is decoded, when a load holds the most.
     _trackTexture = nullptr;
+    if (_terrainAppearance) _terrainAppearance->setTexture(0, nullptr);
 }
 
 }  // namespace defaultpkg
