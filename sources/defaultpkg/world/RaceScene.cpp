@@ -1,5 +1,6 @@
 #include "defaultpkg/world/RaceScene.h"
 
+#include "com/halvora/platform/host/Host.h"
 #include "defaultpkg/constants/COutfits.h"
 #include "defaultpkg/framework/drawing/Outfits.h"
 #include "defaultpkg/world/ChaseCamera.h"
@@ -15,6 +16,7 @@ namespace defaultpkg {
 namespace {
 
 using namespace m3g;
+namespace host = com::halvora::platform::host;
 
 /// Of the sky and the fog, by the theme's art.
 constexpr int HAZE_COLOURS[] = {0x43BDC8, 0xBB9749, 0xE706EF, 0x72C7EB};
@@ -27,6 +29,9 @@ bool RaceScene::init3d(int stage) {
     switch (stage) {
         case STAGE_SKY:
             clean3d();
+            // The last track's scene is gone; its pages go back before this track's terrain is decoded,
+            // which is when a load holds the most.
+            host::releaseFreeMemory();
             initSky();
             Track::_trackLoadingPhase = StaticObjects::_staticObjectsLoadingPhase = 0;
             return false;

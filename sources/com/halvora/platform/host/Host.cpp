@@ -70,4 +70,8 @@ LinkOpener& linkOpener() {
     return *current().services().linkOpener;
 }
 
+void releaseFreeMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace com::halvora::platform::host

@@ -47,4 +47,8 @@ Screen& screen();
 AudioOutput& audio();
 LinkOpener& linkOpener();
 
+/// Gives the whole pages of freed heap blocks back to the system. For the moment after a large set of blocks
+/// is freed and before the next is built, so that the heap's peak does not keep what went before.
+void releaseFreeMemory();
+
 }  // namespace com::halvora::platform::host
