@@ -7,16 +7,17 @@
 namespace {
 
 int uploads = 0;
+int draws = 0;
 
 template <typename Function>
-Function* counted(const char* name) {
-    ++uploads;
+Function* counted(const char* name, int& count = uploads) {
+    ++count;
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace
 
-// These two stand in front of the library's, to count what is sent to it.
+// These stand in front of the library's, to count what is sent to it.
 void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
     counted<decltype(glBufferData)>("glBufferData")(target, size, data, usage);
 }
@@ -25,6 +26,10 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
                   GLint border, GLenum format, GLenum type, const void* pixels) {
     counted<decltype(glTexImage2D)>("glTexImage2D")(target, level, internalFormat, width, height, border,
                                                     format, type, pixels);
+}
+
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    counted<decltype(glDrawElements)>("glDrawElements", draws)(mode, count, type, indices);
 }
 
 namespace rida::testing {
@@ -309,6 +314,31 @@ TEST_F(OpenGLScene, LeavesLater2DDrawingUndisturbed) {
     _g3d->render(_world);
     _g3d->releaseTarget();
     EXPECT_TRUE(paint() == expected) << "after an image target";
+}
+
+TEST_F(OpenGLScene, LeavesOutOnlyMeshesThatLieWhollyOffTheScreen) {
+    // The left edge of the screen is x = -6. The first square reaches two pixels into it, the second ends two
+    // pixels short of it, which is too close to leave it out.
+    add(square(-6.95F, 0, 0, RED));
+    add(square(-7.05F, 2.5F, 0, GREEN));
+    const auto stretched = square(-9, -2.5F, 0, BLUE);
+    add(stretched);
+    const auto drawsOfAFrame = [this] {
+        draws = 0;
+        render();
+        return draws;
+    };
+
+    EXPECT_EQ(drawsOfAFrame(), 2);
+    EXPECT_THAT((std::array{_frame.at(0, 160), _frame.at(1, 160), _frame.at(2, 160), _frame.at(0, 60)}),
+                ElementsAre(isColour(RED), isColour(RED), isColour(SKY), isColour(SKY)));
+
+    // Moving its vertices brings the last one in.
+    stretched->getVertexBuffer()->positions->set(
+        0, 4, arrayFrom<char>(std::initializer_list<int>{-16, -16, 0, 64, -16, 0, -16, 16, 0, 64, 16, 0}));
+    EXPECT_EQ(drawsOfAFrame(), 3);
+    EXPECT_THAT(at(-5.5F, -2.5F), isColour(BLUE));
+    EXPECT_THAT(at(-4.5F, -2.5F), isColour(SKY));
 }
 
 TEST_F(OpenGLScene, KeepsToTheClipAndTheViewport) {

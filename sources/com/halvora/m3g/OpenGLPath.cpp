@@ -109,6 +109,7 @@ void OpenGLPath::bindTarget(int hints) {
     } else {
         OpenGL::instance->startRendering();  // the frame is borrowed from the 2D renderer all the same
     }
+    _cameraVolume.reset();  // until the camera's matrices are loaded
     viewportChanged();
 }
 
@@ -129,11 +130,18 @@ void OpenGLPath::viewportChanged() {
     const auto& [x, y, width, height] = _context.viewport;
     const int bottom = _context.targetGraphics ? _context.targetGraphics->surfaceHeight() - y - height : y;
     glViewport(x, bottom, std::max(width, 0), std::max(height, 0));
+    if (_cameraVolume) updateCameraVolume();
 }
 
 void OpenGLPath::cameraChanged() {
     loadMatrix(GL_PROJECTION, _context.projection);
     loadMatrix(GL_MODELVIEW, _context.viewTransform);
+    updateCameraVolume();
+}
+
+void OpenGLPath::updateCameraVolume() {
+    _cameraVolume = ClipVolume({&_context.projection, &_context.viewTransform}, _context.viewport.width,
+                               _context.viewport.height);
 }
 
 void OpenGLPath::clear(const Background& background) {
@@ -166,6 +174,8 @@ void OpenGLPath::drawBackgroundImage(const Background& background) const {
 }
 
 void OpenGLPath::drawSubmesh(const Submesh& submesh) {
+    if (isWhollyOutside(submesh)) return;
+
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     Graphics3D::transformGL(submesh.toWorld);
@@ -179,6 +189,16 @@ void OpenGLPath::drawSubmesh(const Submesh& submesh) {
 
     submesh.strips.drawGL();
     glPopMatrix();
+}
+
+/// Leaving a mesh out spares Mesa transforming its vertices and setting up its triangles. In a race, the
+/// meshes wholly off the screen hold nearly half of the indices of a frame.
+bool OpenGLPath::isWhollyOutside(const Submesh& submesh) const {
+    VertexBuffer& vertices = submesh.vertices;
+    if (!_cameraVolume || !vertices.usablePositions()) return false;
+
+    const Transform toBuffer = vertices.positionTransform();
+    return _cameraVolume->seenFrom({&submesh.toWorld, &toBuffer}).isWhollyOutside(vertices.positionBounds());
 }
 
 void OpenGLPath::useTexture(Texture2D* texture) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "com/halvora/m3g/ClipVolume.h"
 #include "com/halvora/m3g/RenderPath.h"
 
 namespace com::halvora::m3g {
@@ -25,10 +26,16 @@ public:
     void drawSprite(const Sprite3D& /*sprite*/, const Transform& /*toWorld*/) override {}
 
 private:
+    void updateCameraVolume();
+    bool isWhollyOutside(const Submesh& submesh) const;
     void drawBackgroundImage(const Background& background) const;
     void useTexture(Texture2D* texture);
 
     const Graphics3D& _context;
+
+    /// The clip volume in the world's space, as the matrices that OpenGL holds make it; nothing before the
+    /// camera's are loaded.
+    std::optional<ClipVolume> _cameraVolume;
 
     /// What the last submesh was textured with; nothing when something else may have been bound since.
     std::optional<const Texture2D*> _lastTexture;
