@@ -88,14 +88,33 @@ private:
         _colour = target.colour + cell;
         _depth = target.depth + cell;
 
+        // Most rows that may be fogged lie wholly in front of the fog, and need not mix their colours with
+        // it.
+        if constexpr (Flags & RASTER_FOG) {
+            if (isClearOfFog(count)) return drawPixels<Flags & ~RASTER_FOG>(count);
+        }
+        drawPixels<Flags>(count);
+    }
+
+    /// Whether the weight of the fog keeps every colour of the next `count` pixels as it is. The weight moves
+    /// straight along the row, so it does if it does at both ends.
+    bool isClearOfFog(int count) const {
+        constexpr int CLEAR = 256;
+        return _at[FOG] >> 16 == CLEAR && (_at[FOG] + (count - 1) * _shading.gradient[FOG]) >> 16 == CLEAR;
+    }
+
+    /// Only the fog may be left out of `RowFlags`.
+    template <unsigned RowFlags>
+    [[gnu::always_inline]] void drawPixels(int count) {
         if constexpr (Flags & RASTER_PERSPECTIVE) {
-            drawInPerspective(count);
+            drawInPerspective<RowFlags>(count);
         } else {
-            drawRun(count, {_at[S], _at[T]}, {_shading.gradient[S], _shading.gradient[T]});
+            drawRun<RowFlags>(count, {_at[S], _at[T]}, {_shading.gradient[S], _shading.gradient[T]});
         }
     }
 
     /// Divides at every sixteenth pixel, and runs straight between them.
+    template <unsigned RowFlags>
     [[gnu::always_inline]] void drawInPerspective(int count) {
         const Attributes& gradient = _shading.gradient;
         Coordinates from = project(_at[DEPTH]);
@@ -106,7 +125,8 @@ private:
             _at[T] += length * gradient[T];
             const Coordinates to = project(_at[DEPTH] + length * gradient[DEPTH]);
 
-            drawRun(length, from, {stepOver(length, to.u - from.u), stepOver(length, to.v - from.v)});
+            drawRun<RowFlags>(length, from,
+                              {stepOver(length, to.u - from.u), stepOver(length, to.v - from.v)});
             from = to;
         }
     }
@@ -120,17 +140,18 @@ private:
         return length == SEGMENT ? distance >> 4 : (distance >> 8) * SPAN_RECIPROCALS[length] >> 8;
     }
 
+    template <unsigned RowFlags>
     [[gnu::always_inline]] void drawRun(int count, Coordinates at, Coordinates step) {
         const DirectLevel level =
             Kind == Texturing::Direct ? DirectLevel::of(*_shading.level) : DirectLevel();
 
         for (const Colour* const end = _colour + count; _colour != end; ++_colour, ++_depth) {
             if (!(Flags & RASTER_DEPTH_TEST) || _at[DEPTH] >> 16 >= *_depth) {
-                _shading.writer.template write<Flags>(*_colour, *_depth, fragmentColour(level, at),
-                                                      _at[DEPTH], _at[FOG] >> 16);
+                _shading.writer.template write<RowFlags>(*_colour, *_depth, fragmentColour(level, at),
+                                                         _at[DEPTH], _at[FOG] >> 16);
             }
             at = {at.u + step.u, at.v + step.v};
-            advance();
+            advance<RowFlags>();
         }
     }
 
@@ -176,9 +197,10 @@ private:
         ((_at[Which] += _shading.gradient[Which]), ...);
     }
 
+    template <unsigned RowFlags>
     void advance() {
         advanceOnly<DEPTH>();
-        if constexpr (Flags & RASTER_FOG) advanceOnly<FOG>();
+        if constexpr (RowFlags & RASTER_FOG) advanceOnly<FOG>();
         if constexpr (Flags & RASTER_MIPMAP) advanceOnly<LEVEL>();
         if constexpr (Flags & RASTER_SMOOTH)
             advanceOnly<RED_CHANNEL, GREEN_CHANNEL, BLUE_CHANNEL, ALPHA_CHANNEL>();
