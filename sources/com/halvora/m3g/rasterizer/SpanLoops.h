@@ -33,6 +33,14 @@ constexpr int perspectiveDivisor(int depth) {
 template <Texturing Kind, unsigned Flags>
 class Span {
 public:
+    /// The attributes that the pixels read. Those they do not read need not be set up or stepped.
+    static constexpr AttributeSet ATTRIBUTES =
+        1U << DEPTH | (Flags & RASTER_FOG ? 1U << FOG : 0) |
+        (Kind != Texturing::None ? 1U << S | 1U << T : 0) | (Flags & RASTER_MIPMAP ? 1U << LEVEL : 0) |
+        (Flags & RASTER_SMOOTH
+             ? 1U << RED_CHANNEL | 1U << GREEN_CHANNEL | 1U << BLUE_CHANNEL | 1U << ALPHA_CHANNEL
+             : 0);
+
     static void drawRows(const RasterTarget& target, const Shading& shading, const HalfTriangle& half) {
         Span span(shading);
         int left = half.left;
@@ -43,7 +51,7 @@ public:
             span.drawRow(target, row, left >> 16, right >> 16, attributes);
             left += half.leftStep;
             right += half.rightStep;
-            stepUsed(attributes, half.steps, 1);
+            advance<ATTRIBUTES>(attributes, half.steps, 1);
         }
     }
 
@@ -56,25 +64,6 @@ private:
 
     explicit Span(const Shading& shading) : _shading(shading) {}
 
-    /// Whether the pixels of this loop read an attribute. Those they do not read need not be stepped.
-    static constexpr bool isUsed(int attribute) {
-        switch (attribute) {
-            case DEPTH: return true;
-            case FOG: return Flags & RASTER_FOG;
-            case S:
-            case T: return Kind != Texturing::None;
-            case LEVEL: return Flags & RASTER_MIPMAP;
-            default: return Flags & RASTER_SMOOTH;
-        }
-    }
-
-    static void stepUsed(Attributes& values, const Attributes& steps, int count) {
-        [&]<int... Which>(std::integer_sequence<int, Which...>) {
-            ((isUsed(Which) ? values[Which] += steps[Which] * count : 0), ...);
-        }
-        (std::make_integer_sequence<int, ATTRIBUTE_COUNT>());
-    }
-
     /// The part of a row that lies in the target's columns, if any.
     [[gnu::always_inline]] void drawRow(const RasterTarget& target, int row, int left, int right,
                                         const Attributes& onLeftEdge) {
@@ -83,7 +72,7 @@ private:
         if (count <= 0) return;
 
         _at = onLeftEdge;
-        if (first != left) stepUsed(_at, _shading.gradient, first - left);
+        if (first != left) advance<ATTRIBUTES>(_at, _shading.gradient, first - left);
         const std::ptrdiff_t cell = row * target.pitch + first;
         _colour = target.colour + cell;
         _depth = target.depth + cell;
@@ -151,7 +140,7 @@ private:
                                                          _at[DEPTH], _at[FOG] >> 16);
             }
             at = {at.u + step.u, at.v + step.v};
-            advance<RowFlags>();
+            stepPixel<RowFlags>();
         }
     }
 
@@ -198,7 +187,7 @@ private:
     }
 
     template <unsigned RowFlags>
-    void advance() {
+    void stepPixel() {
         advanceOnly<DEPTH>();
         if constexpr (RowFlags & RASTER_FOG) advanceOnly<FOG>();
         if constexpr (Flags & RASTER_MIPMAP) advanceOnly<LEVEL>();
@@ -216,16 +205,16 @@ private:
 /// a loop share it: a level for the whole triangle needs no loop of its own, and a direct texel no vertex
 /// colour.
 template <Texturing Kind>
-RowLoop rowLoopFor(unsigned flags) {
+TriangleLoop triangleLoopFor(unsigned flags) {
     constexpr unsigned CODE_COUNT = Kind == Texturing::None ? RASTER_PERSPECTIVE : 2 * RASTER_MIPMAP;
 
-    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> RowLoop {
+    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> TriangleLoop {
         constexpr bool IS_DEPTH_PASS = Kind == Texturing::None && Code != 0 && Code <= RASTER_DEPTH;
         constexpr unsigned IGNORED =
             (Code & RASTER_PERSPECTIVE ? 0 : RASTER_MIPMAP) | (Kind == Texturing::Direct ? RASTER_SMOOTH : 0);
 
         if constexpr (Code & RASTER_COLOUR_WRITE || IS_DEPTH_PASS) {
-            return Span<Kind, Code & ~IGNORED>::drawRows;
+            return ScanConverter<Span<Kind, Code & ~IGNORED>>::scanTriangle;
         } else {
             return nullptr;
         }

@@ -73,7 +73,7 @@ template <Texturing Kind>
 void rasterize(const RasterTarget& target, const Vertex& a, const Vertex& b, const Vertex& c,
                const RasterState& state, const Texture2D* texture) {
     Shading shading{FragmentWriter(state), state.flatColour, texture};
-    const RowLoop loop = rowLoopFor<Kind>(state.flags);
+    const TriangleLoop loop = triangleLoopFor<Kind>(state.flags);
     if (!loop || !shading.writer.canWrite(state.flags) || !drawsAnyRow(target, a, b, c)) return;
 
     Corners corners = makeCorners(a, b, c, state);
@@ -86,7 +86,7 @@ void rasterize(const RasterTarget& target, const Vertex& a, const Vertex& b, con
         shading.level = chooseLevel(corners, state.flags, *texture);
         for (Corner& corner : corners) setCoordinates<Kind>(corner, state.flags, *shading.level);
     }
-    scanTriangle(target, corners, shading, loop);
+    loop(target, corners, shading);
 }
 
 }  // namespace
