@@ -7,18 +7,13 @@
 #include <cstring>
 
 #include "com/halvora/m3g/rasterizer/ScanConverter.h"
+#include "com/halvora/m3g/rasterizer/Texels.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace com::halvora::m3g {
-
-/// What reading a texel of an RGBA level needs, held apart so that a loop keeps it in registers.
-struct RgbaLevel {
-    const std::uint8_t* data;
-    int uShift, vShift, uMask, vMask;
-};
 
 /// A run of pixels, from its first: the cells, the attributes and the texture coordinates.
 struct ModulatedRun {

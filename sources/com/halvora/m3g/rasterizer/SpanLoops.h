@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "com/halvora/m3g/rasterizer/ModulatedQuads.h"
 #include "com/halvora/m3g/rasterizer/ScanConverter.h"
 #include "com/halvora/m3g/rasterizer/Texels.h"
 
@@ -62,7 +63,20 @@ private:
         int u, v;
     };
 
-    explicit Span(const Shading& shading) : _shading(shading) {}
+    explicit Span(const Shading& shading) : _shading(shading), _rgbaLevel(rgbaLevelOf(shading)) {}
+
+    /// The level of a direct texture, or of the common sampler, unless each pixel picks its own. An affine
+    /// direct span has coordinates of its own scale.
+    static RgbaLevel rgbaLevelOf(const Shading& shading) {
+        if constexpr ((Kind != Texturing::Direct && Kind != Texturing::Common) || Flags & RASTER_MIPMAP) {
+            return {};
+        } else {
+            const Texture2D::Texture& level = *shading.level;
+            if constexpr (Kind == Texturing::Direct && !(Flags & RASTER_PERSPECTIVE))
+                return {level.data, DIRECT_S_BITS, DIRECT_T_BITS, level.uMask, level.vMask};
+            return {level.data, level.uShift, level.vShift, level.uMask, level.vMask};
+        }
+    }
 
     /// The part of a row that lies in the target's columns, if any.
     [[gnu::always_inline]] void drawRow(const RasterTarget& target, int row, int left, int right,
@@ -129,41 +143,45 @@ private:
         return length == SEGMENT ? distance >> 4 : (distance >> 8) * SPAN_RECIPROCALS[length] >> 8;
     }
 
+    /// Whether a run draws its quads four pixels at a time: that of the common sampler, from a level for the
+    /// whole triangle, when each pixel is simply stored.
+    static constexpr bool drawsQuads(unsigned rowFlags) {
+        return Kind == Texturing::Common && !(rowFlags & (RASTER_FOG | RASTER_FRAGMENT_OP | RASTER_MIPMAP));
+    }
+
     template <unsigned RowFlags>
     [[gnu::always_inline]] void drawRun(int count, Coordinates at, Coordinates step) {
-        const DirectLevel level =
-            Kind == Texturing::Direct ? DirectLevel::of(*_shading.level) : DirectLevel();
+        if constexpr (drawsQuads(RowFlags)) {
+            ModulatedRun run{_colour, _depth, _at,    _shading.gradient,   at.u,
+                             at.v,    step.u, step.v, _shading.flatColour, _rgbaLevel};
+            constexpr QuadModes MODES{.testsDepth = (Flags & RASTER_DEPTH_TEST) != 0,
+                                      .writesDepth = (Flags & RASTER_DEPTH_WRITE) != 0,
+                                      .isSmooth = (Flags & RASTER_SMOOTH) != 0};
+            count -= drawModulatedQuads<MODES>(run, count);
+            _colour = run.colour;
+            _depth = run.depth;
+            at = {run.u, run.v};
+        }
 
         for (const Colour* const end = _colour + count; _colour != end; ++_colour, ++_depth) {
             if (!(Flags & RASTER_DEPTH_TEST) || _at[DEPTH] >> 16 >= *_depth) {
-                _shading.writer.template write<RowFlags>(*_colour, *_depth, fragmentColour(level, at),
-                                                         _at[DEPTH], _at[FOG] >> 16);
+                _shading.writer.template write<RowFlags>(*_colour, *_depth, fragmentColour(at), _at[DEPTH],
+                                                         _at[FOG] >> 16);
             }
             at = {at.u + step.u, at.v + step.v};
             stepPixel<RowFlags>();
         }
     }
 
-    /// The few fields of a level that direct texturing reads.
-    struct DirectLevel {
-        static DirectLevel of(const Texture2D::Texture& level) {
-            if constexpr (Flags & RASTER_PERSPECTIVE)
-                return {level.data, level.uShift, level.vShift, level.uMask, level.vMask};
-            return {level.data, DIRECT_S_BITS, DIRECT_T_BITS, level.uMask, level.vMask};
+    [[gnu::always_inline]] Colour fragmentColour(Coordinates at) const {
+        if constexpr (Kind == Texturing::Direct) {
+            if constexpr (Flags & RASTER_MIPMAP) {
+                const Texture2D::Texture& chosen = level();
+                return RgbaLevel{chosen.data, chosen.uShift, chosen.vShift, chosen.uMask, chosen.vMask}.at(
+                    at.u, at.v);
+            }
+            return _rgbaLevel.at(at.u, at.v);
         }
-
-        Colour at(Coordinates point) const {
-            return readTexel<TexelFormat::Rgba>(data,
-                                                (point.u >> uShift & uMask) | (point.v >> vShift & vMask));
-        }
-
-        const std::uint8_t* data = nullptr;
-        int uShift = 0, vShift = 0, uMask = 0, vMask = 0;
-    };
-
-    [[gnu::always_inline]] Colour fragmentColour(const DirectLevel& direct, Coordinates at) const {
-        if constexpr (Kind == Texturing::Direct)
-            return Flags & RASTER_MIPMAP ? DirectLevel::of(level()).at(at) : direct.at(at);
 
         Colour colour = primaryColour();
         if constexpr (Kind == Texturing::Fetched) _shading.fetch(level(), colour, at.u, at.v);
@@ -196,6 +214,7 @@ private:
     }
 
     const Shading _shading;
+    const RgbaLevel _rgbaLevel;
     Attributes _at{};
     Colour* _colour = nullptr;
     DepthCell* _depth = nullptr;
