@@ -79,28 +79,39 @@ template <AttributeSet Set>
     forEachAttribute<Set>([&](int attribute) { values[attribute] += steps[attribute] * count; });
 }
 
-/// Sorts the vertices, and sets every attribute but those of the texture.
-Corners makeCorners(const Vertex& a, const Vertex& b, const Vertex& c, const RasterState& state);
+/// Sorts the vertices, and places the corners: everything but their attributes.
+Corners placeCorners(const Vertex& a, const Vertex& b, const Vertex& c);
 
-/// Cuts triangles into the halves that a span loop draws: `Loop::drawRows(target, shading, half)` draws each
-/// row of a half from column `left >> 16` up to `right >> 16`. Only the attributes of `Loop::ATTRIBUTES`,
-/// those that its pixels read, are set up.
+/// Sets every attribute of the corners but those of the texture.
+void setAttributes(Corners& corners, const RasterState& state);
+
+/// Where the long edge, from the top corner to the bottom one, crosses the middle corner's row. It decides
+/// whether any row of a triangle is wide enough for a pixel before its attributes are set up.
+struct LongEdgeSplit {
+    explicit LongEdgeSplit(const Corners& corners);
+
+    int x = 0;         ///< 16.16
+    int fraction = 0;  ///< of the way down, in 256ths
+    int width = 0;     ///< of the widest row: negative when the long edge lies on the left, and 0 for none
+};
+
 template <typename Loop>
 class ScanConverter {
 public:
-    /// Quirk: the target's last row is never drawn.
-    static void scanTriangle(const RasterTarget& target, const Corners& corners, Shading shading) {
+    /// Quirk: the target's last row is never drawn. The split has a width.
+    static void scanTriangle(const RasterTarget& target, const Corners& corners, const LongEdgeSplit& split,
+                             Shading shading) {
         const auto& [top, middle, bottom] = corners;
-        if (top.row >= bottom.row) return;
+        Corner splitCorner = top;
+        splitCorner.row = middle.row;
+        splitCorner.x = split.x;
+        forEachAttribute<USED>([&](int i) {
+            splitCorner.attributes[i] += ((bottom.attributes[i] - top.attributes[i]) >> 8) * split.fraction;
+        });
+        shading.gradient = slopes(middle.attributes, splitCorner.attributes, RECIPROCAL_ONE / split.width);
 
-        // The width of the widest row, which is negative when the long edge lies on the left.
-        const Corner split = splitLongEdge(corners);
-        const int width = ((split.x - middle.x) >> 16) + (split.x > middle.x) - (split.x < middle.x);
-        if (width == 0) return;
-        shading.gradient = slopes(middle.attributes, split.attributes, RECIPROCAL_ONE / width);
-
-        const Corner& left = width < 0 ? split : middle;
-        const Corner& right = width < 0 ? middle : split;
+        const Corner& left = split.width < 0 ? splitCorner : middle;
+        const Corner& right = split.width < 0 ? middle : splitCorner;
         scanHalf(target, shading, top, top.x, left, right.x);
         scanHalf(target, shading, left, right.x, bottom, bottom.x);
     }
@@ -127,24 +138,6 @@ private:
         return steps;
     }
 
-    /// The point of the edge from top to bottom that lies in the middle corner's row.
-    static Corner splitLongEdge(const Corners& corners) {
-        const auto& [top, middle, bottom] = corners;
-        const std::int64_t upperRows = middle.row - top.row;
-        const std::int64_t allRows = bottom.row - top.row;
-        const std::int64_t run = bottom.vertex->screenX - top.vertex->screenX;
-
-        Corner split = top;
-        split.row = middle.row;
-        split.x += static_cast<int>((run * upperRows << 12) / allRows);
-
-        const int fraction = static_cast<int>((upperRows << 8) / allRows);
-        forEachAttribute<USED>([&](int i) {
-            split.attributes[i] += ((bottom.attributes[i] - top.attributes[i]) >> 8) * fraction;
-        });
-        return split;
-    }
-
     /// The half between two level edges. The attributes run down the left side.
     static void scanHalf(const RasterTarget& target, const Shading& shading, const Corner& topLeft,
                          int topRight, const Corner& bottomLeft, int bottomRight) {
@@ -168,6 +161,7 @@ private:
 };
 
 /// Draws a triangle from its corners.
-using TriangleLoop = void (*)(const RasterTarget& target, const Corners& corners, Shading shading);
+using TriangleLoop = void (*)(const RasterTarget& target, const Corners& corners, const LongEdgeSplit& split,
+                              Shading shading);
 
 }  // namespace com::halvora::m3g
