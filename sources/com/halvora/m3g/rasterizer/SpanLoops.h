@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "com/halvora/m3g/rasterizer/ModulatedQuads.h"
 #include "com/halvora/m3g/rasterizer/ScanConverter.h"
 #include "com/halvora/m3g/rasterizer/Texels.h"
 
@@ -33,6 +34,14 @@ constexpr int perspectiveDivisor(int depth) {
 template <Texturing Kind, unsigned Flags>
 class Span {
 public:
+    /// The attributes that the pixels read. Those they do not read need not be set up or stepped.
+    static constexpr AttributeSet ATTRIBUTES =
+        1U << DEPTH | (Flags & RASTER_FOG ? 1U << FOG : 0) |
+        (Kind != Texturing::None ? 1U << S | 1U << T : 0) | (Flags & RASTER_MIPMAP ? 1U << LEVEL : 0) |
+        (Flags & RASTER_SMOOTH
+             ? 1U << RED_CHANNEL | 1U << GREEN_CHANNEL | 1U << BLUE_CHANNEL | 1U << ALPHA_CHANNEL
+             : 0);
+
     static void drawRows(const RasterTarget& target, const Shading& shading, const HalfTriangle& half) {
         Span span(shading);
         int left = half.left;
@@ -43,7 +52,7 @@ public:
             span.drawRow(target, row, left >> 16, right >> 16, attributes);
             left += half.leftStep;
             right += half.rightStep;
-            stepUsed(attributes, half.steps, 1);
+            advance<ATTRIBUTES>(attributes, half.steps, 1);
         }
     }
 
@@ -54,25 +63,19 @@ private:
         int u, v;
     };
 
-    explicit Span(const Shading& shading) : _shading(shading) {}
+    explicit Span(const Shading& shading) : _shading(shading), _rgbaLevel(rgbaLevelOf(shading)) {}
 
-    /// Whether the pixels of this loop read an attribute. Those they do not read need not be stepped.
-    static constexpr bool isUsed(int attribute) {
-        switch (attribute) {
-            case DEPTH: return true;
-            case FOG: return Flags & RASTER_FOG;
-            case S:
-            case T: return Kind != Texturing::None;
-            case LEVEL: return Flags & RASTER_MIPMAP;
-            default: return Flags & RASTER_SMOOTH;
+    /// The level of a direct texture, or of the common sampler, unless each pixel picks its own. An affine
+    /// direct span has coordinates of its own scale.
+    static RgbaLevel rgbaLevelOf(const Shading& shading) {
+        if constexpr ((Kind != Texturing::Direct && Kind != Texturing::Common) || Flags & RASTER_MIPMAP) {
+            return {};
+        } else {
+            const Texture2D::Texture& level = *shading.level;
+            if constexpr (Kind == Texturing::Direct && !(Flags & RASTER_PERSPECTIVE))
+                return {level.data, DIRECT_S_BITS, DIRECT_T_BITS, level.uMask, level.vMask};
+            return {level.data, level.uShift, level.vShift, level.uMask, level.vMask};
         }
-    }
-
-    static void stepUsed(Attributes& values, const Attributes& steps, int count) {
-        [&]<int... Which>(std::integer_sequence<int, Which...>) {
-            ((isUsed(Which) ? values[Which] += steps[Which] * count : 0), ...);
-        }
-        (std::make_integer_sequence<int, ATTRIBUTE_COUNT>());
     }
 
     /// The part of a row that lies in the target's columns, if any.
@@ -83,19 +86,38 @@ private:
         if (count <= 0) return;
 
         _at = onLeftEdge;
-        if (first != left) stepUsed(_at, _shading.gradient, first - left);
+        if (first != left) advance<ATTRIBUTES>(_at, _shading.gradient, first - left);
         const std::ptrdiff_t cell = row * target.pitch + first;
         _colour = target.colour + cell;
         _depth = target.depth + cell;
 
+        // Most rows that may be fogged lie wholly in front of the fog, and need not mix their colours with
+        // it.
+        if constexpr (Flags & RASTER_FOG) {
+            if (isClearOfFog(count)) return drawPixels<Flags & ~RASTER_FOG>(count);
+        }
+        drawPixels<Flags>(count);
+    }
+
+    /// Whether the weight of the fog keeps every colour of the next `count` pixels as it is. The weight moves
+    /// straight along the row, so it does if it does at both ends.
+    bool isClearOfFog(int count) const {
+        constexpr int CLEAR = 256;
+        return _at[FOG] >> 16 == CLEAR && (_at[FOG] + (count - 1) * _shading.gradient[FOG]) >> 16 == CLEAR;
+    }
+
+    /// Only the fog may be left out of `RowFlags`.
+    template <unsigned RowFlags>
+    [[gnu::always_inline]] void drawPixels(int count) {
         if constexpr (Flags & RASTER_PERSPECTIVE) {
-            drawInPerspective(count);
+            drawInPerspective<RowFlags>(count);
         } else {
-            drawRun(count, {_at[S], _at[T]}, {_shading.gradient[S], _shading.gradient[T]});
+            drawRun<RowFlags>(count, {_at[S], _at[T]}, {_shading.gradient[S], _shading.gradient[T]});
         }
     }
 
     /// Divides at every sixteenth pixel, and runs straight between them.
+    template <unsigned RowFlags>
     [[gnu::always_inline]] void drawInPerspective(int count) {
         const Attributes& gradient = _shading.gradient;
         Coordinates from = project(_at[DEPTH]);
@@ -106,7 +128,8 @@ private:
             _at[T] += length * gradient[T];
             const Coordinates to = project(_at[DEPTH] + length * gradient[DEPTH]);
 
-            drawRun(length, from, {stepOver(length, to.u - from.u), stepOver(length, to.v - from.v)});
+            drawRun<RowFlags>(length, from,
+                              {stepOver(length, to.u - from.u), stepOver(length, to.v - from.v)});
             from = to;
         }
     }
@@ -120,40 +143,45 @@ private:
         return length == SEGMENT ? distance >> 4 : (distance >> 8) * SPAN_RECIPROCALS[length] >> 8;
     }
 
+    /// Whether a run draws its quads four pixels at a time: that of the common sampler, from a level for the
+    /// whole triangle, when each pixel is simply stored.
+    static constexpr bool drawsQuads(unsigned rowFlags) {
+        return Kind == Texturing::Common && !(rowFlags & (RASTER_FOG | RASTER_FRAGMENT_OP | RASTER_MIPMAP));
+    }
+
+    template <unsigned RowFlags>
     [[gnu::always_inline]] void drawRun(int count, Coordinates at, Coordinates step) {
-        const DirectLevel level =
-            Kind == Texturing::Direct ? DirectLevel::of(*_shading.level) : DirectLevel();
+        if constexpr (drawsQuads(RowFlags)) {
+            ModulatedRun run{_colour, _depth, _at,    _shading.gradient,   at.u,
+                             at.v,    step.u, step.v, _shading.flatColour, _rgbaLevel};
+            constexpr QuadModes MODES{.testsDepth = (Flags & RASTER_DEPTH_TEST) != 0,
+                                      .writesDepth = (Flags & RASTER_DEPTH_WRITE) != 0,
+                                      .isSmooth = (Flags & RASTER_SMOOTH) != 0};
+            count -= drawModulatedQuads<MODES>(run, count);
+            _colour = run.colour;
+            _depth = run.depth;
+            at = {run.u, run.v};
+        }
 
         for (const Colour* const end = _colour + count; _colour != end; ++_colour, ++_depth) {
             if (!(Flags & RASTER_DEPTH_TEST) || _at[DEPTH] >> 16 >= *_depth) {
-                _shading.writer.template write<Flags>(*_colour, *_depth, fragmentColour(level, at),
-                                                      _at[DEPTH], _at[FOG] >> 16);
+                _shading.writer.template write<RowFlags>(*_colour, *_depth, fragmentColour(at), _at[DEPTH],
+                                                         _at[FOG] >> 16);
             }
             at = {at.u + step.u, at.v + step.v};
-            advance();
+            stepPixel<RowFlags>();
         }
     }
 
-    /// The few fields of a level that direct texturing reads.
-    struct DirectLevel {
-        static DirectLevel of(const Texture2D::Texture& level) {
-            if constexpr (Flags & RASTER_PERSPECTIVE)
-                return {level.data, level.uShift, level.vShift, level.uMask, level.vMask};
-            return {level.data, DIRECT_S_BITS, DIRECT_T_BITS, level.uMask, level.vMask};
+    [[gnu::always_inline]] Colour fragmentColour(Coordinates at) const {
+        if constexpr (Kind == Texturing::Direct) {
+            if constexpr (Flags & RASTER_MIPMAP) {
+                const Texture2D::Texture& chosen = level();
+                return RgbaLevel{chosen.data, chosen.uShift, chosen.vShift, chosen.uMask, chosen.vMask}.at(
+                    at.u, at.v);
+            }
+            return _rgbaLevel.at(at.u, at.v);
         }
-
-        Colour at(Coordinates point) const {
-            return readTexel<TexelFormat::Rgba>(data,
-                                                (point.u >> uShift & uMask) | (point.v >> vShift & vMask));
-        }
-
-        const std::uint8_t* data = nullptr;
-        int uShift = 0, vShift = 0, uMask = 0, vMask = 0;
-    };
-
-    [[gnu::always_inline]] Colour fragmentColour(const DirectLevel& direct, Coordinates at) const {
-        if constexpr (Kind == Texturing::Direct)
-            return Flags & RASTER_MIPMAP ? DirectLevel::of(level()).at(at) : direct.at(at);
 
         Colour colour = primaryColour();
         if constexpr (Kind == Texturing::Fetched) _shading.fetch(level(), colour, at.u, at.v);
@@ -176,15 +204,17 @@ private:
         ((_at[Which] += _shading.gradient[Which]), ...);
     }
 
-    void advance() {
+    template <unsigned RowFlags>
+    void stepPixel() {
         advanceOnly<DEPTH>();
-        if constexpr (Flags & RASTER_FOG) advanceOnly<FOG>();
+        if constexpr (RowFlags & RASTER_FOG) advanceOnly<FOG>();
         if constexpr (Flags & RASTER_MIPMAP) advanceOnly<LEVEL>();
         if constexpr (Flags & RASTER_SMOOTH)
             advanceOnly<RED_CHANNEL, GREEN_CHANNEL, BLUE_CHANNEL, ALPHA_CHANNEL>();
     }
 
     const Shading _shading;
+    const RgbaLevel _rgbaLevel;
     Attributes _at{};
     Colour* _colour = nullptr;
     DepthCell* _depth = nullptr;
@@ -194,16 +224,16 @@ private:
 /// a loop share it: a level for the whole triangle needs no loop of its own, and a direct texel no vertex
 /// colour.
 template <Texturing Kind>
-RowLoop rowLoopFor(unsigned flags) {
+TriangleLoop triangleLoopFor(unsigned flags) {
     constexpr unsigned CODE_COUNT = Kind == Texturing::None ? RASTER_PERSPECTIVE : 2 * RASTER_MIPMAP;
 
-    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> RowLoop {
+    static constexpr auto LOOPS = specialisations<CODE_COUNT>([]<unsigned Code>() -> TriangleLoop {
         constexpr bool IS_DEPTH_PASS = Kind == Texturing::None && Code != 0 && Code <= RASTER_DEPTH;
         constexpr unsigned IGNORED =
             (Code & RASTER_PERSPECTIVE ? 0 : RASTER_MIPMAP) | (Kind == Texturing::Direct ? RASTER_SMOOTH : 0);
 
         if constexpr (Code & RASTER_COLOUR_WRITE || IS_DEPTH_PASS) {
-            return Span<Kind, Code & ~IGNORED>::drawRows;
+            return ScanConverter<Span<Kind, Code & ~IGNORED>>::scanTriangle;
         } else {
             return nullptr;
         }

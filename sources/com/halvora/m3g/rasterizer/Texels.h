@@ -28,6 +28,16 @@ Colour readTexel(const std::uint8_t* texels, std::ptrdiff_t index) {
     return Format == TexelFormat::Rgb ? word | ALPHA_MASK : word;
 }
 
+/// What reading a texel of an RGBA level that repeats needs, held apart so that a loop keeps it in registers.
+struct RgbaLevel {
+    Colour at(int u, int v) const {
+        return readTexel<TexelFormat::Rgba>(data, (u >> uShift & uMask) | (v >> vShift & vMask));
+    }
+
+    const std::uint8_t* data = nullptr;
+    int uShift = 0, vShift = 0, uMask = 0, vMask = 0;
+};
+
 /// In `u` and `v`, 2^20 spans the level once. Any others repeat it.
 inline int texelIndex(const Texture2D::Texture& level, int u, int v) {
     return (u >> level.uShift & level.uMask) | (v >> level.vShift & level.vMask);

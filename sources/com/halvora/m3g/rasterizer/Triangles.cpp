@@ -73,10 +73,15 @@ template <Texturing Kind>
 void rasterize(const RasterTarget& target, const Vertex& a, const Vertex& b, const Vertex& c,
                const RasterState& state, const Texture2D* texture) {
     Shading shading{FragmentWriter(state), state.flatColour, texture};
-    const RowLoop loop = rowLoopFor<Kind>(state.flags);
+    const TriangleLoop loop = triangleLoopFor<Kind>(state.flags);
     if (!loop || !shading.writer.canWrite(state.flags) || !drawsAnyRow(target, a, b, c)) return;
 
-    Corners corners = makeCorners(a, b, c, state);
+    // Many triangles far off are so thin that no row of theirs holds a pixel: they are passed over before any
+    // attribute is set up.
+    Corners corners = placeCorners(a, b, c);
+    const LongEdgeSplit split(corners);
+    if (split.width == 0) return;
+    setAttributes(corners, state);
 
     if constexpr (Kind != Texturing::None) {
         // A level of more than 2^20 texels cannot be addressed.
@@ -86,7 +91,7 @@ void rasterize(const RasterTarget& target, const Vertex& a, const Vertex& b, con
         shading.level = chooseLevel(corners, state.flags, *texture);
         for (Corner& corner : corners) setCoordinates<Kind>(corner, state.flags, *shading.level);
     }
-    scanTriangle(target, corners, shading, loop);
+    loop(target, corners, split, shading);
 }
 
 }  // namespace
