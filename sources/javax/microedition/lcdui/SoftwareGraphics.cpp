@@ -1,5 +1,8 @@
 #include "javax/microedition/lcdui/SoftwareGraphics.h"
 
+#include <array>
+#include <cstring>
+
 #include "com/halvora/platform/host/Host.h"
 #include "javax/microedition/lcdui/game/Sprite.h"
 
@@ -7,6 +10,9 @@ namespace javax::microedition::lcdui {
 namespace {
 
 using game::Sprite;
+
+/// Pixels copied at once.
+constexpr int COPY_BLOCK = 4;
 
 /// Red and blue, or alpha and green once shifted down: two channels with room to be multiplied side by side.
 constexpr std::uint32_t PAIR = 0x00FF00FF;
@@ -77,8 +83,16 @@ void SoftwareGraphics::copyTargetDirect(const std::uint32_t* pixels, int stride,
 
     for (int row = visible.y; row < visible.bottom(); ++row) {
         const std::uint32_t* from = pixels + std::ptrdiff_t{row - y} * stride + (visible.x - x);
-        std::transform(from, from + visible.width, &_bitmap.at(visible.x, row),
-                       [](std::uint32_t pixel) { return pixel | OPAQUE; });
+        std::uint32_t* to = &_bitmap.at(visible.x, row);
+        // In blocks that the compiler turns into vector operations, and then one by one.
+        int column = 0;
+        for (; column + COPY_BLOCK <= visible.width; column += COPY_BLOCK) {
+            std::array<std::uint32_t, COPY_BLOCK> block;
+            std::memcpy(block.data(), from + column, sizeof block);
+            for (std::uint32_t& pixel : block) pixel |= OPAQUE;
+            std::memcpy(to + column, block.data(), sizeof block);
+        }
+        for (; column < visible.width; ++column) to[column] = from[column] | OPAQUE;
     }
 }
 
