@@ -56,7 +56,7 @@ private:
 
     int indexAt(int position) const { return indices ? indices[position] : firstIndex + position; }
 
-    /// The sum of the strips' lengths, or more than any array holds.
+    /// The sum of the strips' lengths, as far as an `int` holds it.
     int positionCount() const;
 
     /// `at(position)` gives the index at each position.
@@ -71,6 +71,7 @@ private:
             start += length;
         }
     }
+
     int countVerticesNeeded() const;
     void joinStrips();
     void upload();
