@@ -260,6 +260,20 @@ TEST_F(SoftwareScene, TilesOrPlacesTheBackgroundImage) {
     }
 }
 
+TEST_F(SoftwareScene, LeavesTheColourWhereverTheImageFallsShort) {
+    // Rounded down to whole pixels, an image squeezed a little below the viewport's height leaves its last
+    // row.
+    Background& background = *_world->background;
+    background.setImage(image(Image2D::RGBA, 1, 640, std::vector<std::uint32_t>(640, RED)));
+    for (const auto& [cropHeight, lastRow] : {std::pair{640, RED}, std::pair{641, SKY}}) {
+        background.setCrop(0, 0, 1, cropHeight);
+        render();
+        EXPECT_THAT((std::array{_frame.at(0, 0), _frame.at(479, 318), _frame.at(479, 319)}),
+                    ElementsAre(RED, RED, lastRow))
+            << cropHeight;
+    }
+}
+
 TEST_F(SoftwareScene, KeepsToTheClipAndPlacesThePictureByTheViewport) {
     add(square(0, 0, 0, RED));
     _host.graphics()->setColor(0);

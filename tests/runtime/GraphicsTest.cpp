@@ -147,6 +147,34 @@ Reference<Image> noise(std::uint32_t alphaFloor) {
     return makeReference<Image>(bitmap);
 }
 
+TEST(Graphics, LaysAnImageOverAlikeWhicheverWayItIsTurned) {
+    // Rows that run straight go a block at a time where a block is all opaque or all clear; others go pixel
+    // by pixel. A picture and its mirror image, mirrored back, must come out the same to the byte.
+    constexpr int WIDTH = 11;
+    // Blocks of four that are opaque, clear, or nearly either, then three more.
+    constexpr std::uint32_t ALPHAS[3][WIDTH] = {{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x80, 0xFF, 0x01},
+                                                {0xFE, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0xFF, 0, 0xFF},
+                                                {0x80, 0x80, 0x80, 0x80, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0xFF, 0}};
+    Bitmap picture(WIDTH, 3);
+    Bitmap mirrored(WIDTH, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const std::uint32_t argb = ALPHAS[y][x] << 24 | 0x10305 * (x + 7 * y);
+            picture.at(x, y) = argb;
+            mirrored.at(WIDTH - 1 - x, y) = argb;
+        }
+    }
+    const auto drawn = [&](const Bitmap& image, int transform) {
+        SoftwareGraphics g(WIDTH + 2, 4);
+        g.drawRegion(noise(0xFF000000), 0, 0, WIDTH + 2, 4, Sprite::TRANS_NONE, 0, 0, 0);
+        g.drawRegion(makeReference<Image>(image), 0, 0, WIDTH, 3, transform, 1, 1, 0);
+        return g.readPixels().pixels;
+    };
+    const auto straight = drawn(picture, Sprite::TRANS_NONE);
+    EXPECT_EQ(straight, drawn(mirrored, Sprite::TRANS_MIRROR));
+    EXPECT_NE(straight, drawn(Bitmap(WIDTH, 3, 0), Sprite::TRANS_NONE));
+}
+
 struct DrawingCase {
     const char* name;
     int tolerance;  ///< per channel: blending may round differently, and nothing else may differ

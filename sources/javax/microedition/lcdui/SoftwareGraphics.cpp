@@ -1,5 +1,8 @@
 #include "javax/microedition/lcdui/SoftwareGraphics.h"
 
+#include <array>
+#include <cstring>
+
 #include "com/halvora/platform/host/Host.h"
 #include "javax/microedition/lcdui/game/Sprite.h"
 
@@ -7,6 +10,12 @@ namespace javax::microedition::lcdui {
 namespace {
 
 using game::Sprite;
+
+/// Pixels copied at once.
+constexpr int COPY_BLOCK = 4;
+
+/// The bits of a pixel's alpha. A pixel with all of them is opaque; one with none, clear.
+constexpr std::uint32_t ALPHA = 0xFF000000;
 
 /// Red and blue, or alpha and green once shifted down: two channels with room to be multiplied side by side.
 constexpr std::uint32_t PAIR = 0x00FF00FF;
@@ -31,6 +40,33 @@ constexpr std::uint32_t tinted(std::uint32_t argb, std::uint32_t tint) {
         product |= divideBy255((argb >> shift & 0xFF) * (tint >> shift & 0xFF)) << shift;
     }
     return product;
+}
+
+/// Lays one pixel of an image over the surface.
+constexpr void lay(std::uint32_t argb, std::uint32_t& pixel) {
+    if (argb & ALPHA) pixel = argb >= ALPHA ? argb : over(argb, pixel);
+}
+
+/// Lays a row of an image over the surface, a block at a time where all of a block is opaque or all clear, as
+/// most of most pictures are.
+void layRow(const std::uint32_t* from, std::uint32_t* to, int width) {
+    int column = 0;
+    for (; column + COPY_BLOCK <= width; column += COPY_BLOCK) {
+        std::array<std::uint32_t, COPY_BLOCK> block;
+        std::memcpy(block.data(), from + column, sizeof block);
+        std::uint32_t all = ~0U;
+        std::uint32_t any = 0;
+        for (const std::uint32_t argb : block) {
+            all &= argb;
+            any |= argb;
+        }
+        if (all >= ALPHA) {
+            std::memcpy(to + column, block.data(), sizeof block);
+        } else if (any & ALPHA) {
+            for (int i = 0; i < COPY_BLOCK; ++i) lay(block[i], to[column + i]);
+        }
+    }
+    for (; column < width; ++column) lay(from[column], to[column]);
 }
 
 }  // namespace
@@ -62,9 +98,13 @@ void SoftwareGraphics::blit(const Reference<Image>& image, const Blit& placement
 
     for (int y = 0; y < target.height; ++y) {
         std::ptrdiff_t next = y * down;
-        for (std::uint32_t& pixel : std::span(&_bitmap.at(target.x, target.y + y), target.width)) {
-            const std::uint32_t argb = tint == WHITE ? first[next] : tinted(first[next], tint);
-            if (argb & OPAQUE) pixel = argb >= OPAQUE ? argb : over(argb, pixel);
+        std::uint32_t* const row = &_bitmap.at(target.x, target.y + y);
+        if (tint == WHITE && across == 1) {
+            layRow(first + next, row, target.width);
+            continue;
+        }
+        for (std::uint32_t& pixel : std::span(row, target.width)) {
+            lay(tint == WHITE ? first[next] : tinted(first[next], tint), pixel);
             next += across;
         }
     }
@@ -77,8 +117,16 @@ void SoftwareGraphics::copyTargetDirect(const std::uint32_t* pixels, int stride,
 
     for (int row = visible.y; row < visible.bottom(); ++row) {
         const std::uint32_t* from = pixels + std::ptrdiff_t{row - y} * stride + (visible.x - x);
-        std::transform(from, from + visible.width, &_bitmap.at(visible.x, row),
-                       [](std::uint32_t pixel) { return pixel | OPAQUE; });
+        std::uint32_t* to = &_bitmap.at(visible.x, row);
+        // In blocks that the compiler turns into vector operations, and then one by one.
+        int column = 0;
+        for (; column + COPY_BLOCK <= visible.width; column += COPY_BLOCK) {
+            std::array<std::uint32_t, COPY_BLOCK> block;
+            std::memcpy(block.data(), from + column, sizeof block);
+            for (std::uint32_t& pixel : block) pixel |= OPAQUE;
+            std::memcpy(to + column, block.data(), sizeof block);
+        }
+        for (; column < visible.width; ++column) to[column] = from[column] | OPAQUE;
     }
 }
 

@@ -39,6 +39,12 @@ void TriangleStripArray::update() {
     upload();
 }
 
+int TriangleStripArray::positionCount() const {
+    std::int64_t sum = 0;
+    for (const int length : stripLengths) sum += length;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, UNSOUND));
+}
+
 int TriangleStripArray::countVerticesNeeded() const {
     std::int64_t used = 0;
     for (const int length : stripLengths) {

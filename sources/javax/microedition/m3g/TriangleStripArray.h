@@ -23,16 +23,15 @@ public:
     /// Whether the strips are sound and name only vertices below the count.
     bool fits(int vertexCount) const { return verticesNeeded <= vertexCount; }
 
-    /// Calls `visit(triangle, isOdd)`. The odd triangles of a strip are wound the other way round.
+    /// Calls `visit(triangle, isOdd)`. The odd triangles of a strip are wound the other way round. The strips
+    /// must be sound.
     template <typename Visitor>
     void forEachTriangle(Visitor&& visit) const {
-        int start = 0;
-        for (const int length : stripLengths) {
-            for (int number = 0; number + 2 < length; ++number) {
-                const int first = start + number;
-                visit(Triangle{indexAt(first), indexAt(first + 1), indexAt(first + 2)}, number % 2 != 0);
-            }
-            start += length;
+        if (isExplicit()) {
+            const std::span<const int> used = indices.span(0, positionCount());
+            forEachTriangle(visit, [used](int position) { return used[position]; });
+        } else {
+            forEachTriangle(visit, [this](int position) { return firstIndex + position; });
         }
     }
 
@@ -56,6 +55,23 @@ private:
     Reference<Object3D> getDublicate() const override;
 
     int indexAt(int position) const { return indices ? indices[position] : firstIndex + position; }
+
+    /// The sum of the strips' lengths, as far as an `int` holds it.
+    int positionCount() const;
+
+    /// `at(position)` gives the index at each position.
+    template <typename Visitor, typename Indices>
+    void forEachTriangle(Visitor& visit, const Indices& at) const {
+        int start = 0;
+        for (const int length : stripLengths.span()) {
+            for (int number = 0; number + 2 < length; ++number) {
+                const int first = start + number;
+                visit(Triangle{at(first), at(first + 1), at(first + 2)}, number % 2 != 0);
+            }
+            start += length;
+        }
+    }
+
     int countVerticesNeeded() const;
     void joinStrips();
     void upload();

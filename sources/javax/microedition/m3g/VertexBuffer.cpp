@@ -108,17 +108,12 @@ Transform VertexBuffer::positionTransform() const {
     return positions->setByApplication ? Transform() : scaleAndBias(positionScale * 65536);
 }
 
-std::array<std::uint8_t, 4> VertexBuffer::rgbaAt(int vertex) const {
-    std::array<std::uint8_t, 4> rgba{0, 0, 0, 0xFF};
-    std::copy_n(&colors->byteValues[vertex * colors->componentCount], colors->componentCount, rgba.begin());
-    return rgba;
-}
-
-std::array<float, 2> VertexBuffer::texCoordAt(int vertex) const {
+VertexBuffer::TexCoordMapping VertexBuffer::texCoordMapping() const {
     // Quirk: the factor undoes the float copy of bytes, so 16-bit coordinates come out four times as large.
-    const float factor = 256 * texCoordScale;
-    const float* values = &texCoords->floatValues[vertex * texCoords->componentCount];
-    return {biasAt(texCoordBias, 0) + factor * values[0], biasAt(texCoordBias, 1) + factor * values[1]};
+    return {texCoords->floatValues.data(),
+            texCoords->componentCount,
+            256 * texCoordScale,
+            {biasAt(texCoordBias, 0), biasAt(texCoordBias, 1)}};
 }
 
 bool VertexBuffer::StagedVersion::catchUp(const VertexArray* array) {

@@ -1,9 +1,16 @@
 // The vertex arrays of a mesh, with each renderer's working copy of them.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "com/halvora/m3g/OpenGLName.h"
 #include "javax/microedition/m3g/Transform.h"
 #include "javax/microedition/m3g/VertexArray.h"
+
+namespace com::halvora::m3g {
+class SoftwareFog;
+}
 
 namespace javax::microedition::m3g {
 
@@ -22,7 +29,15 @@ public:
     /// The software renderer's working record.
     struct Vertex {
         /// Sets `screenX` and `screenY` from `x`, `y` and `w`.
-        void project();
+        void project() {
+            const auto divided = [this](std::int64_t coordinate) {
+                return w == 0 ? 0
+                              : static_cast<int>(
+                                    std::clamp<std::int64_t>((coordinate << 8) / w, INT32_MIN, INT32_MAX));
+            };
+            screenX = divided(x);
+            screenY = divided(y);
+        }
 
         std::uint32_t argb = 0;
         int reserved = 0;
@@ -67,9 +82,28 @@ public:
     /// Maps the float copy of the positions to the mesh's space.
     Transform positionTransform() const;
 
+    /// How the texture coordinates of unit 0 are drawn: the bias plus the factor times the float copy.
+    struct TexCoordMapping {
+        std::array<float, 2> at(int vertex) const {
+            const float* value = values + std::ptrdiff_t{vertex} * stride;
+            return {bias[0] + factor * value[0], bias[1] + factor * value[1]};
+        }
+
+        const float* values;
+        int stride;
+        float factor;
+        std::array<float, 2> bias;
+    };
+    TexCoordMapping texCoordMapping() const;
+
     // One vertex as it is drawn, from the usable array of that role.
-    std::array<std::uint8_t, 4> rgbaAt(int vertex) const;
-    std::array<float, 2> texCoordAt(int vertex) const;
+    std::array<std::uint8_t, 4> rgbaAt(int vertex) const {
+        std::array<std::uint8_t, 4> rgba{0, 0, 0, 0xFF};
+        const std::size_t first = std::size_t(vertex) * colors->componentCount;
+        std::copy_n(colors->byteValues.data() + first, colors->componentCount, rgba.begin());
+        return rgba;
+    }
+    std::array<float, 2> texCoordAt(int vertex) const { return texCoordMapping().at(vertex); }
 
     /// Readies OpenGL to draw from this buffer: uploads what has changed, sets the client arrays and
     /// multiplies `positionTransform` onto the model-view matrix. A skin is drawn from client memory, in its
@@ -77,7 +111,9 @@ public:
     void updateBuffer(const SkinnedMesh* skin);
 
     // For the software renderer: each fills its share of `vertices`. The positions must be usable.
-    void transformToScreen(Transform modelToScreen);
+    /// Also gives each vertex its factor in `fog`, which is computed once here rather than once for each of
+    /// its triangles.
+    void transformToScreen(Transform modelToScreen, const com::halvora::m3g::SoftwareFog& fog);
     void transformToView(const Transform& modelToView);
 
     /// A box round the float copy of the positions.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "com/halvora/m3g/rasterizer/PixelOps.h"
@@ -43,19 +44,40 @@ struct Blit {
     unsigned fogWeight;
 };
 
+/// Whether the image shares memory with the target's colours, and so may change as it is drawn.
+bool overlaps(const RasterTarget& target, const Image2D& image) {
+    if (target.height <= 0) return false;
+    const auto address = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    const std::uintptr_t first = address(target.colour);
+    const std::uintptr_t end = address(target.colour + (target.height - 1) * target.pitch + target.width);
+    const std::uintptr_t texels = address(image.data.data());
+    return texels < end && texels + image.data.size() > first;
+}
+
 template <TexelFormat Format, unsigned Flags>
 void drawBlit(const Blit& blit) {
     const FragmentWriter writer = blit.writer;
     const int depth = blit.depth;
     const unsigned fogWeight = blit.fogWeight;
     const std::uint8_t* const texels = blit.image.data.data();
+    const std::size_t width = blit.columns.sources.size();
+
+    // Without a depth test or an operation a row depends on nothing but the row of the image that it shows,
+    // so one that shows the same row as the one above is a copy of it.
+    constexpr bool MAY_COPY_ROWS = !(Flags & (RASTER_DEPTH_TEST | RASTER_FRAGMENT_OP));
+    const bool copiesRows = MAY_COPY_ROWS && !overlaps(blit.target, blit.image);
 
     std::ptrdiff_t rowStart = blit.rows.first * blit.target.pitch + blit.columns.first;
-    for (const std::ptrdiff_t row : blit.rows.sources) {
-        const std::ptrdiff_t firstTexel = row * blit.image.width;
+    for (std::size_t i = 0; i < blit.rows.sources.size(); ++i, rowStart += blit.target.pitch) {
         Colour* colour = blit.target.colour + rowStart;
         DepthCell* depthCell = blit.target.depth + rowStart;
+        if (copiesRows && i > 0 && blit.rows.sources[i] == blit.rows.sources[i - 1]) {
+            if (Flags & RASTER_COLOUR_WRITE) std::copy_n(colour - blit.target.pitch, width, colour);
+            if (Flags & RASTER_DEPTH_WRITE) std::copy_n(depthCell - blit.target.pitch, width, depthCell);
+            continue;
+        }
 
+        const std::ptrdiff_t firstTexel = std::ptrdiff_t{blit.rows.sources[i]} * blit.image.width;
         for (const int column : blit.columns.sources) {
             if (!(Flags & RASTER_DEPTH_TEST) || *depthCell < depth >> 16) {
                 writer.write<Flags>(*colour, *depthCell, readTexel<Format>(texels, firstTexel + column),
@@ -64,7 +86,6 @@ void drawBlit(const Blit& blit) {
             ++colour;
             ++depthCell;
         }
-        rowStart += blit.target.pitch;
     }
 }
 

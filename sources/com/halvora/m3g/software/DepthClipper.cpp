@@ -1,17 +1,26 @@
 #include "com/halvora/m3g/software/DepthClipper.h"
 
+#include <algorithm>
+
 #include "com/halvora/m3g/rasterizer/ColourMath.h"
 
 namespace com::halvora::m3g {
 
 std::span<DepthClipper::Vertex* const> DepthClipper::clip(const std::array<Vertex*, 3>& triangle) {
+    // Most triangles that are cut at all lie wholly beyond the far plane, and leave nothing.
+    const auto allBeyond = [&](int plane, int side) {
+        return std::ranges::none_of(triangle,
+                                    [=](const Vertex* vertex) { return isOnKeptSide(*vertex, plane, side); });
+    };
+    if (allBeyond(_farLimit, -1) || allBeyond(0, 1)) return {};
+
     _used = 0;
     _result = farPlaneClip(nearPlaneClip(triangle).corners());
     return _result.corners();
 }
 
 DepthClipper::Polygon DepthClipper::clipAt(int plane, int side, std::span<Vertex* const> corners) {
-    const auto isKept = [=](const Vertex* vertex) { return (std::int64_t{vertex->z} - plane) * side >= 0; };
+    const auto isKept = [=](const Vertex* vertex) { return isOnKeptSide(*vertex, plane, side); };
 
     Polygon kept;
     for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "javax/microedition/m3g/VertexBuffer.h"
@@ -34,7 +35,11 @@ private:
     Polygon nearPlaneClip(std::span<Vertex* const> corners) { return clipAt(0, 1, corners); }
     Polygon farPlaneClip(std::span<Vertex* const> corners) { return clipAt(_farLimit, -1, corners); }
 
-    /// Keeps the side of the plane that `side`, 1 or -1, points to.
+    /// `side`, 1 or -1, points from the plane to what is kept.
+    static bool isOnKeptSide(const Vertex& vertex, int plane, int side) {
+        return (std::int64_t{vertex.z} - plane) * side >= 0;
+    }
+
     Polygon clipAt(int plane, int side, std::span<Vertex* const> corners);
     Vertex* intersect(int plane, const Vertex& from, const Vertex& towards);
 

@@ -36,12 +36,6 @@ SoftwareFog::SoftwareFog(const Fog* fog, const javax::microedition::m3g::Camera&
     if (_hasRange) _scale = (1 << 30) / range;
 }
 
-int SoftwareFog::factorAt(int depth) const {
-    if (_exponential) return exponentialFog(_density * depth >> 12);
-    if (!_hasRange) return CLEAR;
-    return static_cast<int>(std::clamp<std::int64_t>((_farZ - depth) * _scale >> 14, 0, CLEAR));
-}
-
 int SoftwareFog::exponentialFog(std::int64_t x) {
     if (x < 0) return CLEAR;
 

@@ -1,6 +1,7 @@
 // How much of its own colour a point keeps at each depth.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "javax/microedition/m3g/Camera.h"
@@ -19,7 +20,11 @@ public:
     bool isOn() const { return _exponential || _hasRange; }
 
     /// For a depth in 20.12, which runs from 0 at the near plane to the far distance at the far plane.
-    int factorAt(int depth) const;
+    int factorAt(int depth) const {
+        if (_exponential) return exponentialFog(_density * depth >> 12);
+        if (!_hasRange) return CLEAR;
+        return static_cast<int>(std::clamp<std::int64_t>((_farZ - depth) * _scale >> 14, 0, CLEAR));
+    }
 
     /// e^-x in 16.16, for x in 19.13. It reaches 0 just below 8.
     static int exponentialFog(std::int64_t x);

@@ -38,10 +38,36 @@ struct Tiling {
 
     int start(int tile) const { return static_cast<int>(first + tile * size); }
 
+    /// Whether the tiles together cover the viewport from `from` up to `to`.
+    bool covers(std::int64_t from, std::int64_t to) const {
+        return count > 0 && first <= from && first + count * size >= to;
+    }
+
     std::int64_t size;
     std::int64_t first;
     int count = 0;
 };
+
+struct BackgroundTiles {
+    Tiling across;
+    Tiling down;
+};
+
+BackgroundTiles tilesOf(const Background& background, const javax::microedition::lcdui::Rect& viewport) {
+    const Image2D& image = *background.getImage();
+    return {Tiling(background.getImageModeX(), viewport.width, image.width, background.getCropX(),
+                   background.getCropWidth()),
+            Tiling(background.getImageModeY(), viewport.height, image.height, background.getCropY(),
+                   background.getCropHeight())};
+}
+
+/// Each tile is drawn whole where it meets the target, and replaces every channel there.
+bool coversDrawArea(const BackgroundTiles& tiles, const javax::microedition::lcdui::Rect& viewport,
+                    const javax::microedition::lcdui::Rect& drawArea) {
+    const std::int64_t left = drawArea.x - viewport.x;
+    const std::int64_t top = drawArea.y - viewport.y;
+    return tiles.across.covers(left, left + drawArea.width) && tiles.down.covers(top, top + drawArea.height);
+}
 
 }  // namespace
 
@@ -113,7 +139,10 @@ SoftwarePath::Rect SoftwarePath::fromViewport(int x, int y, int width, int heigh
 
 void SoftwarePath::clear(const Background& background) {
     const RasterTarget target = drawingTarget();
-    if (background.showsColor()) {
+    const bool imageHidesColour =
+        background.showsImage() &&
+        coversDrawArea(tilesOf(background, _g3d.viewport), _g3d.viewport, _drawArea);
+    if (background.showsColor() && !imageHidesColour) {
         // Quirk: with an alpha of 0.
         const Colour colour = background.getColor() & RGB_MASK;
         for (int row = 0; row < target.height; ++row)
@@ -125,10 +154,7 @@ void SoftwarePath::clear(const Background& background) {
 
 void SoftwarePath::drawBackgroundImage(const Background& background) {
     const Image2D& image = *background.getImage();
-    const Tiling across(background.getImageModeX(), _g3d.viewport.width, image.width, background.getCropX(),
-                        background.getCropWidth());
-    const Tiling down(background.getImageModeY(), _g3d.viewport.height, image.height, background.getCropY(),
-                      background.getCropHeight());
+    const auto [across, down] = tilesOf(background, _g3d.viewport);
 
     for (int row = 0; row < down.count; ++row) {
         for (int column = 0; column < across.count; ++column) {

@@ -114,16 +114,20 @@ public:
         if (!(_state.flags & RASTER_COLOUR_WRITE)) _state.flags &= RASTER_DEPTH;
     }
 
+    const SoftwareFog& fog() const { return _fog; }
+
+    /// The vertices must have their fog factors.
     void draw(const std::array<Vertex*, 3>& triangle, bool isOdd) {
-        _state.flatColour = triangle[2]->argb;
+        const Colour flatColour = triangle[2]->argb;
         if (std::ranges::all_of(triangle,
                                 [this](const Vertex* vertex) { return _clipper.isInside(*vertex); })) {
-            drawClipped(triangle, isOdd);
+            drawClipped(triangle, isOdd, flatColour);
             return;
         }
         const auto polygon = _clipper.clip(triangle);
+        for (Vertex* corner : polygon) corner->fog = _fog.factorAt(corner->z);
         for (std::size_t i = 2; i < polygon.size(); ++i)
-            drawClipped({polygon[0], polygon[i - 1], polygon[i]}, isOdd);
+            drawClipped({polygon[0], polygon[i - 1], polygon[i]}, isOdd, flatColour);
     }
 
 private:
@@ -161,10 +165,10 @@ private:
         return clockwise == ((_culling == PolygonMode::CULL_BACK) != isOdd);
     }
 
-    void drawClipped(const std::array<Vertex*, 3>& triangle, bool isOdd) const {
+    void drawClipped(const std::array<Vertex*, 3>& triangle, bool isOdd, Colour flatColour) {
         const auto& [a, b, c] = triangle;
         if (!isOnScreen(triangle) || isCulled(*a, *b, *c, isOdd)) return;
-        for (Vertex* vertex : triangle) vertex->fog = _fog.factorAt(vertex->z);
+        _state.flatColour = flatColour;
 
         if (!_texture) {
             SoftRasterizer::rasterizeUntextured(_target, *a, *b, *c, _state);
@@ -216,10 +220,10 @@ void SoftwarePath::drawSubmesh(const Submesh& submesh) {
             .isOff(submesh.vertices.positionBounds()))
         return;
 
-    submesh.vertices.transformToScreen(modelToScreen);
+    TrianglePipeline pipeline(target, submesh.appearance, _g3d);
+    submesh.vertices.transformToScreen(modelToScreen, pipeline.fog());
     if (submesh.appearance.material) light(submesh, _g3d);
 
-    TrianglePipeline pipeline(target, submesh.appearance, _g3d);
     Vertex* const vertices = submesh.vertices.vertices.data();
     submesh.strips.forEachTriangle([&](const TriangleStripArray::Triangle& indices, bool isOdd) {
         pipeline.draw({vertices + indices[0], vertices + indices[1], vertices + indices[2]}, isOdd);

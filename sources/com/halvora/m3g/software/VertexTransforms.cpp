@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "com/halvora/m3g/software/SoftwareFog.h"
 #include "com/halvora/m3g/software/SoftwareLighting.h"
 #include "java/lang/Math.h"
 #include "javax/microedition/m3g/VertexBuffer.h"
@@ -10,6 +11,7 @@
 namespace javax::microedition::m3g {
 namespace {
 
+using com::halvora::m3g::SoftwareFog;
 using com::halvora::m3g::SoftwareLighting;
 using java::lang::Math;
 
@@ -41,21 +43,12 @@ std::array<int, 3> unitNormal(const VertexArray& normals, int vertex, const Tran
 
 }  // namespace
 
-void VertexBuffer::Vertex::project() {
-    const auto divided = [this](std::int64_t coordinate) {
-        return w == 0
-                   ? 0
-                   : static_cast<int>(std::clamp<std::int64_t>((coordinate << 8) / w, INT32_MIN, INT32_MAX));
-    };
-    screenX = divided(x);
-    screenY = divided(y);
-}
-
-void VertexBuffer::transformToScreen(Transform modelToScreen) {
+void VertexBuffer::transformToScreen(Transform modelToScreen, const SoftwareFog& fog) {
     modelToScreen.mulLeft(positionTransform());
     const float* position = usablePositions()->floatValues.data();
     const bool isColoured = usableColors() != nullptr;
     const bool isTextured = usableTexCoords() != nullptr;
+    const TexCoordMapping mapping = isTextured ? texCoordMapping() : TexCoordMapping{};
 
     vertices.resize(getVertexCount());
     for (int i = 0; i < std::ssize(vertices); ++i, position += 3) {
@@ -65,10 +58,11 @@ void VertexBuffer::transformToScreen(Transform modelToScreen) {
         vertex.z = toFixed(rowTimes(modelToScreen, 2, position), 12);
         vertex.w = toFixed(rowTimes(modelToScreen, 3, position), 16);
         vertex.project();
+        vertex.fog = fog.factorAt(vertex.z);
 
         vertex.argb = isColoured ? toArgb(rgbaAt(i)) : static_cast<std::uint32_t>(defaultColor);
 
-        const auto [s, t] = isTextured ? texCoordAt(i) : std::array<float, 2>();
+        const auto [s, t] = isTextured ? mapping.at(i) : std::array<float, 2>();
         vertex.s = toFixed(s, 16);
         vertex.t = toFixed(t, 16);
     }
