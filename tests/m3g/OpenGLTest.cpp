@@ -341,6 +341,47 @@ TEST_F(OpenGLScene, LeavesOutOnlyMeshesThatLieWhollyOffTheScreen) {
     EXPECT_THAT(at(-4.5F, -2.5F), isColour(SKY));
 }
 
+TEST_F(OpenGLScene, LeavesTheStateOfAMeshOffTheScreenToTheNextAsIfItWereDrawn) {
+    // An unknown blending or texture function goes on with the one set last, so a mesh left out must still
+    // set its own. Each square is drawn over the last, in the order of their layers; the middle one lies off
+    // the screen, and is then moved into a corner clear of the point looked at.
+    const auto textured = [](int function) {
+        const auto texture = makeReference<Texture2D>(image(Image2D::RGBA, 1, 1, {WHITE}));
+        texture->setBlending(function);
+        return texture;
+    };
+    constexpr int UNKNOWN = 0;
+    Appearance& first = add(square(0, 0, 0, 0x80FF0000));
+    const auto middleSquare = square(-20, 0, 0, BLUE);
+    Appearance& middle = add(middleSquare);
+    Appearance& last = add(square(0, 0, 1, 0x8000FF00));
+    middle.setLayer(1);
+    last.setLayer(2);
+    const auto atTheMiddle = [&] {
+        middleSquare->setTranslation(-20, 0, 0);
+        render();
+        const std::uint32_t leftOut = at(0, 0);
+        middleSquare->setTranslation(-5, 3, 0);
+        render();
+        EXPECT_THAT(at(-5, 3), ::testing::Not(isColour(SKY)));
+        return std::pair(leftOut, at(0, 0));
+    };
+
+    compositing(first, CompositingMode::ALPHA_ADD);
+    compositing(middle, CompositingMode::ALPHA);
+    compositing(last, UNKNOWN);
+    const auto [blendedLeftOut, blendedDrawn] = atTheMiddle();
+    EXPECT_THAT(blendedLeftOut, isColour(blendedDrawn)) << "blending";
+
+    for (Appearance* appearance : {&first, &middle, &last}) compositing(*appearance);
+    first.setTexture(0, textured(Texture2D::FUNC_REPLACE));
+    middle.setTexture(0, textured(Texture2D::FUNC_MODULATE));
+    last.setTexture(0, textured(UNKNOWN));
+    const auto [texturedLeftOut, texturedDrawn] = atTheMiddle();
+    EXPECT_THAT(texturedLeftOut, isColour(texturedDrawn)) << "texturing";
+    EXPECT_THAT(texturedDrawn, isColour(GREEN));
+}
+
 TEST_F(OpenGLScene, KeepsToTheClipAndTheViewport) {
     const auto g = _host.graphics();
     g->setColor(GREEN);
