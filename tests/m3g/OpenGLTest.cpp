@@ -341,6 +341,36 @@ TEST_F(OpenGLScene, LeavesOutOnlyMeshesThatLieWhollyOffTheScreen) {
     EXPECT_THAT(at(-4.5F, -2.5F), isColour(SKY));
 }
 
+TEST_F(OpenGLScene, LeavesOutByTheCameraLastSetInTheSameBinding) {
+    // A square at the origin, off the screen of a camera far to its right.
+    const auto mesh = square(0, 0, 0, RED);
+    const auto camera = _world->activeCamera;
+    const auto placed = [](float x) {
+        const auto transform = makeReference<Transform>();
+        transform->postTranslate(x, 0, 4);
+        return transform;
+    };
+    const auto drawsAfter = [&](auto step) {
+        draws = 0;
+        step();
+        _g3d->render(mesh->getVertexBuffer(), mesh->getIndexBuffer(0), mesh->getAppearance(0),
+                     makeReference<Transform>(), -1, nullptr);
+        return draws;
+    };
+
+    _g3d->bindTarget(_host.graphics(), true, Graphics3D::TRUE_COLOR);
+    EXPECT_EQ(drawsAfter([&] { _g3d->setCamera(camera, placed(20)); }), 0);
+    EXPECT_EQ(drawsAfter([&] { _g3d->setCamera(camera, placed(0)); }), 1);
+    _g3d->setCamera(camera, placed(20));
+    _g3d->releaseTarget();
+
+    // A new binding draws with whatever matrices OpenGL holds until a camera is set in it.
+    _g3d->bindTarget(_host.graphics(), true, Graphics3D::TRUE_COLOR);
+    EXPECT_EQ(drawsAfter([] {}), 1);
+    _g3d->releaseTarget();
+    look();
+}
+
 TEST_F(OpenGLScene, LeavesTheStateOfAMeshOffTheScreenToTheNextAsIfItWereDrawn) {
     // An unknown blending or texture function goes on with the one set last, so a mesh left out must still
     // set its own. Each square is drawn over the last, in the order of their layers; the middle one lies off
