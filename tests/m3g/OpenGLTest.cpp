@@ -341,6 +341,77 @@ TEST_F(OpenGLScene, LeavesOutOnlyMeshesThatLieWhollyOffTheScreen) {
     EXPECT_THAT(at(-4.5F, -2.5F), isColour(SKY));
 }
 
+TEST_F(OpenGLScene, LeavesOutByTheCameraLastSetInTheSameBinding) {
+    // A square at the origin, off the screen of a camera far to its right.
+    const auto mesh = square(0, 0, 0, RED);
+    const auto camera = _world->activeCamera;
+    const auto placed = [](float x) {
+        const auto transform = makeReference<Transform>();
+        transform->postTranslate(x, 0, 4);
+        return transform;
+    };
+    const auto drawsAfter = [&](auto step) {
+        draws = 0;
+        step();
+        _g3d->render(mesh->getVertexBuffer(), mesh->getIndexBuffer(0), mesh->getAppearance(0),
+                     makeReference<Transform>(), -1, nullptr);
+        return draws;
+    };
+
+    _g3d->bindTarget(_host.graphics(), true, Graphics3D::TRUE_COLOR);
+    EXPECT_EQ(drawsAfter([&] { _g3d->setCamera(camera, placed(20)); }), 0);
+    EXPECT_EQ(drawsAfter([&] { _g3d->setCamera(camera, placed(0)); }), 1);
+    _g3d->setCamera(camera, placed(20));
+    _g3d->releaseTarget();
+
+    // A new binding draws with whatever matrices OpenGL holds until a camera is set in it.
+    _g3d->bindTarget(_host.graphics(), true, Graphics3D::TRUE_COLOR);
+    EXPECT_EQ(drawsAfter([] {}), 1);
+    _g3d->releaseTarget();
+    look();
+}
+
+TEST_F(OpenGLScene, LeavesTheStateOfAMeshOffTheScreenToTheNextAsIfItWereDrawn) {
+    // An unknown blending or texture function goes on with the one set last, so a mesh left out must still
+    // set its own. Each square is drawn over the last, in the order of their layers; the middle one lies off
+    // the screen, and is then moved into a corner clear of the point looked at.
+    const auto textured = [](int function) {
+        const auto texture = makeReference<Texture2D>(image(Image2D::RGBA, 1, 1, {WHITE}));
+        texture->setBlending(function);
+        return texture;
+    };
+    constexpr int UNKNOWN = 0;
+    Appearance& first = add(square(0, 0, 0, 0x80FF0000));
+    const auto middleSquare = square(-20, 0, 0, BLUE);
+    Appearance& middle = add(middleSquare);
+    Appearance& last = add(square(0, 0, 1, 0x8000FF00));
+    middle.setLayer(1);
+    last.setLayer(2);
+    const auto atTheMiddle = [&] {
+        middleSquare->setTranslation(-20, 0, 0);
+        render();
+        const std::uint32_t leftOut = at(0, 0);
+        middleSquare->setTranslation(-5, 3, 0);
+        render();
+        EXPECT_THAT(at(-5, 3), ::testing::Not(isColour(SKY)));
+        return std::pair(leftOut, at(0, 0));
+    };
+
+    compositing(first, CompositingMode::ALPHA_ADD);
+    compositing(middle, CompositingMode::ALPHA);
+    compositing(last, UNKNOWN);
+    const auto [blendedLeftOut, blendedDrawn] = atTheMiddle();
+    EXPECT_THAT(blendedLeftOut, isColour(blendedDrawn)) << "blending";
+
+    for (Appearance* appearance : {&first, &middle, &last}) compositing(*appearance);
+    first.setTexture(0, textured(Texture2D::FUNC_REPLACE));
+    middle.setTexture(0, textured(Texture2D::FUNC_MODULATE));
+    last.setTexture(0, textured(UNKNOWN));
+    const auto [texturedLeftOut, texturedDrawn] = atTheMiddle();
+    EXPECT_THAT(texturedLeftOut, isColour(texturedDrawn)) << "texturing";
+    EXPECT_THAT(texturedDrawn, isColour(GREEN));
+}
+
 TEST_F(OpenGLScene, KeepsToTheClipAndTheViewport) {
     const auto g = _host.graphics();
     g->setColor(GREEN);

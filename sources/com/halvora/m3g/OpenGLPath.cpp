@@ -174,7 +174,9 @@ void OpenGLPath::drawBackgroundImage(const Background& background) const {
 }
 
 void OpenGLPath::drawSubmesh(const Submesh& submesh) {
-    if (isWhollyOutside(submesh)) return;
+    // A mesh wholly outside still sets its state as if it were drawn, since an unknown blending or texture
+    // function goes on with whatever was set last.
+    const bool isDrawn = !isWhollyOutside(submesh);
 
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -187,7 +189,7 @@ void OpenGLPath::drawSubmesh(const Submesh& submesh) {
     applyFog(appearance.fog.get());
     useTexture(appearance.effectiveTexture());
 
-    submesh.strips.drawGL();
+    if (isDrawn) submesh.strips.drawGL();
     glPopMatrix();
 }
 
