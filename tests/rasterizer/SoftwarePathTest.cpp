@@ -274,6 +274,20 @@ TEST_F(SoftwareScene, LeavesTheColourWhereverTheImageFallsShort) {
     }
 }
 
+TEST_F(SoftwareScene, ClearsAnImageTargetThatIsItsOwnBackground) {
+    // The colour goes into the image before the image is laid over itself, so the picture shows the colour.
+    const auto target = image(Image2D::RGBA, 48, 32, std::vector<std::uint32_t>(48 * 32, RED));
+    Background& background = *_world->background;
+    background.setImage(target);
+    _g3d->bindTarget(target, true, 0);
+    _g3d->render(_world);
+    _g3d->releaseTarget();
+
+    const auto* pixels = reinterpret_cast<const Colour*>(target->data.data());
+    EXPECT_THAT((std::array{pixels[0], pixels[16 * 48 + 24], pixels[48 * 32 - 1]}),
+                ::testing::Each(SKY & 0xFFFFFF));
+}
+
 TEST_F(SoftwareScene, KeepsToTheClipAndPlacesThePictureByTheViewport) {
     add(square(0, 0, 0, RED));
     _host.graphics()->setColor(0);

@@ -139,8 +139,9 @@ SoftwarePath::Rect SoftwarePath::fromViewport(int x, int y, int width, int heigh
 
 void SoftwarePath::clear(const Background& background) {
     const RasterTarget target = drawingTarget();
+    // An image that is also the target takes the colour in before it is laid over itself.
     const bool imageHidesColour =
-        background.showsImage() &&
+        background.showsImage() && background.getImage().get() != _g3d.targetImage &&
         coversDrawArea(tilesOf(background, _g3d.viewport), _g3d.viewport, _drawArea);
     if (background.showsColor() && !imageHidesColour) {
         // Quirk: with an alpha of 0.
