@@ -101,7 +101,10 @@ public:
     /// Quirk: the target's last row is never drawn. The split has a width.
     static void scanTriangle(const RasterTarget& target, const Corners& corners, const LongEdgeSplit& split,
                              Shading shading) {
-        const auto& [top, middle, bottom] = corners;
+        // Named references, since older compilers let no lambda capture a structured binding.
+        const Corner& top = corners[0];
+        const Corner& middle = corners[1];
+        const Corner& bottom = corners[2];
         Corner splitCorner = top;
         splitCorner.row = middle.row;
         splitCorner.x = split.x;
