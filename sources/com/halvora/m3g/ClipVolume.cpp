@@ -22,11 +22,19 @@ constexpr double RELATIVE_ROUND_OFF = 1e-5;
 constexpr int CORNERS = 8;
 constexpr int SIDES = 6;
 
+/// Matrices are 4 by 4 and stored column by column, as OpenGL takes them; the last column translates.
+constexpr int SIZE = 4;
+constexpr int TRANSLATION = SIZE - 1;
+
+constexpr int at(int row, int column) {
+    return SIZE * column + row;
+}
+
 Matrix product(const Matrix& left, const Matrix& right) {
     Matrix result{};
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            for (int k = 0; k < 4; ++k) result[4 * column + row] += left[4 * k + row] * right[4 * column + k];
+    for (int column = 0; column < SIZE; ++column) {
+        for (int row = 0; row < SIZE; ++row) {
+            for (int k = 0; k < SIZE; ++k) result[at(row, column)] += left[at(row, k)] * right[at(k, column)];
         }
     }
     return result;
@@ -82,12 +90,12 @@ bool ClipVolume::isWhollyOutside(const VertexBuffer::Bounds& box) const {
 
 ClipVolume::Corner ClipVolume::project(const std::array<double, 3>& point) const {
     Corner corner;
-    for (int row = 0; row < 4; ++row) {
-        double size = _magnitudes[12 + row];
-        corner.clip[row] = _toClip[12 + row];
-        for (int column = 0; column < 3; ++column) {
-            corner.clip[row] += _toClip[4 * column + row] * point[column];
-            size += _magnitudes[4 * column + row] * std::abs(point[column]);
+    for (int row = 0; row < SIZE; ++row) {
+        double size = _magnitudes[at(row, TRANSLATION)];
+        corner.clip[row] = _toClip[at(row, TRANSLATION)];
+        for (int column = 0; column < TRANSLATION; ++column) {
+            corner.clip[row] += _toClip[at(row, column)] * point[column];
+            size += _magnitudes[at(row, column)] * std::abs(point[column]);
         }
         corner.roundOff = std::max(corner.roundOff, RELATIVE_ROUND_OFF * size);
     }

@@ -10,6 +10,7 @@ namespace com::halvora::m3g {
 
 constexpr Colour ALPHA_MASK = 0xFF000000;
 constexpr Colour RGB_MASK = 0x00FFFFFF;
+constexpr Colour RED = 0x00FF0000;
 constexpr Colour RED_BLUE = 0x00FF00FF;
 constexpr Colour GREEN = 0x0000FF00;
 

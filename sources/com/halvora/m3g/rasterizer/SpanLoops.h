@@ -195,7 +195,7 @@ private:
 
     Colour primaryColour() const {
         if constexpr (!(Flags & RASTER_SMOOTH)) return _shading.flatColour;
-        return (_at[ALPHA_CHANNEL] << 8 & ALPHA_MASK) | (_at[RED_CHANNEL] & 0xFF0000) |
+        return (_at[ALPHA_CHANNEL] << 8 & ALPHA_MASK) | (_at[RED_CHANNEL] & RED) |
                (_at[GREEN_CHANNEL] >> 8 & GREEN) | _at[BLUE_CHANNEL] >> 16;
     }
 
