@@ -14,7 +14,10 @@ namespace {
 
 using namespace m3g;
 
-enum Phase { TABLES, MODELS, BARRELS, CRATES, DECORATIONS, PHASE_COUNT = 6 };
+/// The last four phases place a kind each.
+enum Phase { TABLES, MODELS, FIRST_PLACEMENT, PHASE_COUNT = FIRST_PLACEMENT + 4 };
+
+enum Kind { BARRELS, CRATES, DECORATIONS };
 
 /// Crates and barrels have their base this far under the ground, and hover from there.
 constexpr float ITEM_DEPTH = 0.5F;
@@ -23,6 +26,12 @@ constexpr float ITEM_DEPTH = 0.5F;
 int modelOfDecoration(int kind, int index) {
     const int themeModel = kind <= 1 ? index % 2 : kind;
     return std::min<int>(StaticObjects::FIRST_THEME_MODEL + themeModel, StaticObjects::MODEL_COUNT - 1);
+}
+
+/// In degrees, from 45 to 134. Decoration i takes number i + 1 of the sequence, whatever came before it, so
+/// a level looks the same on every load and one that is dropped leaves the turns of the others as they were.
+float turnOfDecoration(int index) {
+    return static_cast<float>(45 + ScatterSequence(index).next() % 90);
 }
 
 Reference<Transform> placedAt(WorldVector place) {
@@ -52,12 +61,18 @@ bool StaticObjects::initStaticObjects3d() {
     switch (_staticObjectsLoadingPhase) {
         case TABLES: prepareTables(); break;
         case MODELS: loadModels(); break;
+        default: placeStaticObjectsToLevel(_staticObjectsLoadingPhase - FIRST_PLACEMENT); break;
+    }
+    return ++_staticObjectsLoadingPhase >= PHASE_COUNT;
+}
+
+void StaticObjects::placeStaticObjectsToLevel(int kind) {
+    switch (kind) {
         case BARRELS: placeItems(Level::s_barrels, BARREL_MODEL); break;
         case CRATES: placeItems(Level::s_crates, CRATE_MODEL); break;
         case DECORATIONS: placeDecorations(); break;
         default: break;
     }
-    return ++_staticObjectsLoadingPhase >= PHASE_COUNT;
 }
 
 void StaticObjects::prepareTables() {
@@ -90,40 +105,43 @@ Reference<Mesh> StaticObjects::addStaticObjectToScene(int model) {
 void StaticObjects::placeItems(const ArrayReference<int>& cells, Model model) {
     for (const int cell : cells) {
         const int index = _numStaticObjects++;
-        const WorldVector base =
-            HeightField::groundAt(Level::positionOf(cell, false)) - WorldVector{0, ITEM_DEPTH, 0};
         const auto mesh = addStaticObjectToScene(model);
-        mesh->setTransform(placedAt(base));
-
         _staticObjects[index] = mesh;
-        _staticObjectTypes[index] = model;
-        std::ranges::copy(std::array{base.x, base.y, base.z},
-                          _staticObjectBasePos.span(3 * index, 3).begin());
-
+        calculateStaticObjectTransform(*mesh, index, cell, false);
         LevelGrid::linkStaticObjectToLevelSubdivisionCell(index, cell, false);
         Track::attachStaticObjectToTrackGroup(mesh, cell, false);
+        _staticObjectTypes[index] = model;
     }
 }
 
 void StaticObjects::placeDecorations() {
-    ScatterSequence random(0);
     for (int index = 0; index < Level::s_numDecorations; ++index) {
         const int decoration = Level::s_decorations[index];
-        const auto degrees = static_cast<float>(45 + random.next() % 90);
         if (decoration == 0) continue;
 
-        const Vector point = Level::positionOf(decoration, true);
-        WorldVector axis = getStaticObjectNormal(point);
-        if (index % 2 != 0) std::swap(axis.x, axis.z);
-
-        const auto transform = placedAt(HeightField::groundAt(point));
-        transform->postRotateQuat(axis.x, axis.y, axis.z, 1);
-        transform->postRotate(degrees, 0, 1, 0);
-
         const auto mesh = addStaticObjectToScene(modelOfDecoration(decoration >> 16, index));
-        mesh->setTransform(transform);
+        calculateStaticObjectTransform(*mesh, index, decoration, true);
         Track::attachStaticObjectToTrackGroup(mesh, decoration, true);
     }
+}
+
+void StaticObjects::calculateStaticObjectTransform(Mesh& mesh, int index, int position, bool normalised) {
+    const Vector point = Level::positionOf(position, normalised);
+    if (!normalised) {
+        const WorldVector base = HeightField::groundAt(point) - WorldVector{0, ITEM_DEPTH, 0};
+        std::ranges::copy(std::array{base.x, base.y, base.z},
+                          _staticObjectBasePos.span(3 * index, 3).begin());
+        mesh.setTransform(placedAt(base));
+        return;
+    }
+
+    WorldVector axis = getStaticObjectNormal(point);
+    if (index % 2 != 0) std::swap(axis.x, axis.z);
+
+    const auto transform = placedAt(HeightField::groundAt(point));
+    transform->postRotateQuat(axis.x, axis.y, axis.z, 1);
+    transform->postRotate(turnOfDecoration(index), 0, 1, 0);
+    mesh.setTransform(transform);
 }
 
 WorldVector StaticObjects::getStaticObjectNormal(Vector point) {

@@ -39,6 +39,13 @@ public:
     /// Spins and bobs the crates and barrels, once a painted frame.
     static void updateMineAndCrateTransformsStuff();
 
+    /// Places the barrels (kind 0), the crates (1) or the decorations (2); any other kind places nothing.
+    static void placeStaticObjectsToLevel(int kind);
+
+    /// Stands a mesh at a packed position: crate or barrel `index` at the centre of a cell, whose base it
+    /// records, or, when `normalised`, decoration `index` at a share of the level, leaning with the ground.
+    static void calculateStaticObjectTransform(Mesh& mesh, int index, int position, bool normalised);
+
     /// The axis about which a decoration turns, to lean a little with the ground.
     static WorldVector getStaticObjectNormal(Vector point);
 
