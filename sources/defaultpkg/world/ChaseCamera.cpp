@@ -150,17 +150,22 @@ void ChaseCamera::calculateFrustum() {
     _projectionTransform.transpose();
 
     // Each plane is where one coordinate reaches w, or -w.
-    for (int index = 0; Plane & plane : _frustum) {
+    for (int index = 0; index < std::ssize(_frustum); ++index) {
         const int axis = index / 2;
-        const float sign = index++ % 2 == 0 ? -1 : 1;
+        const float sign = index % 2 == 0 ? -1 : 1;
         const auto element = [&](int column) {
             return _projectionTransform.at(3, column) + sign * _projectionTransform.at(axis, column);
         };
 
-        const WorldVector normal{element(0), element(1), element(2)};
-        const float scale = 1 / normal.length();
-        plane = {normal * scale, element(3) * scale};
+        _frustum[index] = {{element(0), element(1), element(2)}, element(3)};
+        normalizePlane(index);
     }
+}
+
+void ChaseCamera::normalizePlane(int index) {
+    Plane& plane = _frustum[index];
+    const float scale = 1 / plane.normal.length();
+    plane = {plane.normal * scale, plane.offset * scale};
 }
 
 bool ChaseCamera::boxInFrustum(WorldVector centre, WorldVector extent) {

@@ -70,6 +70,8 @@ private:
 
     static int nextViewAngle(int heading, bool isRaceFinished);
     static void calculateFrustum();
+    /// Scales plane `index` so that its normal has unit length, and its distances are in units of the scene.
+    static void normalizePlane(int index);
 
     static inline Reference<javax::microedition::m3g::Camera> _camera;
     static inline Reference<Transform> _worldTransform;  ///< the camera's rotation
