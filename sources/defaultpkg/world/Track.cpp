@@ -21,6 +21,7 @@ enum Phase { HILLS, VERTICES, GROUPS, APPEARANCE, MESHES, FIRST_ROW };
 void Track::releaseStatics() {
     _trackUnit.clear();
     _tempTrackGeomVertexBuffer.clear();
+    _tempTrackGeomTriangleStrips = nullptr;
     _trackTexture = nullptr;
     _terrainAppearance = nullptr;
     _finishLineGroup = nullptr;
@@ -34,7 +35,11 @@ bool Track::initTrack3d() {
         case VERTICES: initTempVertexPositions(); return false;
         case GROUPS: initTrackGroups(); return false;
         case APPEARANCE: initTerrainAppearance(); return false;
-        case MESHES: initTempTrackGeomMesh(); return false;
+        case MESHES:
+            Geometry::initTempTrackGeomIndexBuffer();
+            initTempTrackTriangleStrips();
+            initTempTrackGeomMesh();
+            return false;
         default: break;
     }
 
@@ -63,6 +68,7 @@ void Track::dropAreas() {
     for (const auto& group : _trackUnit) SceneAssets::_gameWorld->removeChild(group);
     _trackUnit.clear();
     _tempTrackGeomVertexBuffer.clear();
+    _tempTrackGeomTriangleStrips = nullptr;
 }
 
 void Track::initTempVertexPositions() {
@@ -96,19 +102,29 @@ void Track::initTerrainAppearance() {
     _terrainAppearance->setFog(SceneAssets::_globalFog);
 }
 
-void Track::initTempTrackGeomMesh() {
-    Geometry::initTempTrackGeomIndexBuffer();
-    if (_trackUnit.front()->getChildCount() > 0) return;
-
-    const Reference<IndexBuffer> strip = makeReference<TriangleStripArray>(
+void Track::initTempTrackTriangleStrips() {
+    if (_tempTrackGeomTriangleStrips) return;
+    _tempTrackGeomTriangleStrips = makeReference<TriangleStripArray>(
         Geometry::_tempTrackGeomIndexBuffer, arrayOf({Geometry::_tempTrackGeomStripLength}));
+}
+
+void Track::initTempTrackGeomMesh() {
+    if (_trackUnit.front()->getChildCount() > 0) return;
     for (int area = 0; area < areaCount(); ++area)
-        _trackUnit[area]->addChild(
-            makeReference<Mesh>(_tempTrackGeomVertexBuffer[area], strip, _terrainAppearance));
+        _trackUnit[area]->addChild(makeReference<Mesh>(_tempTrackGeomVertexBuffer[area],
+                                                       _tempTrackGeomTriangleStrips, _terrainAppearance));
 }
 
 void Track::createSubdivisionArea(int areaColumn, int areaRow) {
-    Geometry::calculateArea(areaColumn, areaRow);
+    for (int quad = 0; quad < Geometry::AREA_QUADS; ++quad) {
+        const int quadColumn = quad % Geometry::AREA_COLUMNS;
+        const int quadRow = quad / Geometry::AREA_COLUMNS;
+        const Geometry::QuadCell cell(areaColumn * Geometry::AREA_COLUMNS + quadColumn,
+                                      areaRow * Geometry::AREA_ROWS + quadRow);
+        Geometry::calculateQuadPosition(areaColumn, areaRow, quadColumn, quadRow, cell, 12 * quad);
+        Geometry::calculateTexcoords(cell.tileCode(), 8 * quad, Geometry::_tempTrackGeomTexCoord);
+        Geometry::calculateQuadShades(cell, 12 * quad);
+    }
 
     const VertexBuffer& buffer = *_tempTrackGeomVertexBuffer.at(areaRow * _subdivisionColCount + areaColumn);
     buffer.positions->set(0, Geometry::AREA_VERTICES, Geometry::_tempTrackGeomPosition);

@@ -39,10 +39,13 @@ private:
     static void initTempVertexPositions();
     static void initTrackGroups();
     static void initTerrainAppearance();
+    /// One strip, shared by every area.
+    static void initTempTrackTriangleStrips();
     static void initTempTrackGeomMesh();
     static void createSubdivisionArea(int areaColumn, int areaRow);
 
     static inline std::vector<Reference<m3g::VertexBuffer>> _tempTrackGeomVertexBuffer;  ///< by area
+    static inline Reference<m3g::IndexBuffer> _tempTrackGeomTriangleStrips;
     static inline Reference<m3g::Appearance> _terrainAppearance;
     static inline Reference<m3g::Group> _finishLineGroup;
 };

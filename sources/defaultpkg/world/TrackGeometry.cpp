@@ -58,49 +58,10 @@ constexpr std::uint32_t SHADE_TINTS[] = {0x01457B, 0xA7AAA0, 0x1B008E, 0x6CABE1}
 
 const WorldVector _lightVector = WorldVector{44, 50, 82}.normalised();
 
-/// A column or row of the border, reflected into the map.
-struct Reflection {
-    Reflection(int index, int count)
-        : isFlipped(index < 0 || index >= count),
-          cell(index < 0   ? -index - 1
-               : isFlipped ? 2 * count - index - 1
-                           : index) {}
-
-    /// The line of the height field at the near (0) or the far (1) side of the quad.
-    int side(int which) const { return cell + (isFlipped ? 1 - which : which); }
-
-    bool isFlipped;
-    int cell;
-};
-
 WorldVector gridPoint(int column, int row) {
     return {static_cast<float>(CELL * column),
             static_cast<float>(TrackGeometry::meshHeight(HeightField::heightAt(column, row))),
             static_cast<float>(CELL * row)};
-}
-
-/// The quad at a column and row that count from the border's corner.
-void calculateQuad(int quad, int meshColumn, int meshRow) {
-    using Geometry = TrackGeometry;
-    const Reflection across(meshColumn - Geometry::BORDER_AREAS * Geometry::AREA_COLUMNS, Level::s_colCount);
-    const Reflection down(meshRow - Geometry::BORDER_AREAS * Geometry::AREA_ROWS, Level::s_rowCount);
-
-    const int tile = across.isFlipped || down.isFlipped ? BORDER_TILE : Level::tileAt(across.cell, down.cell);
-    Geometry::calculateTexcoords(tile, 8 * quad, Geometry::_tempTrackGeomTexCoord);
-
-    for (int index = 12 * quad; const Corner& corner : CORNERS) {
-        const int column = across.side(corner.x);
-        const int row = down.side(corner.z);
-
-        const std::span position = Geometry::_tempTrackGeomPosition.span(index, 3);
-        position[0] = static_cast<short>(CELL * (meshColumn + corner.x));
-        position[1] = Geometry::meshHeight(HeightField::heightAt(column, row));
-        position[2] = static_cast<short>(CELL * (meshRow + corner.z));
-
-        Geometry::calculateShade(index, Geometry::_tempTrackGeomColor,
-                                 Geometry::calculateVertexNormal(column, row));
-        index += 3;
-    }
 }
 
 }  // namespace
@@ -136,10 +97,40 @@ void TrackGeometry::initTempTrackGeomIndexBuffer() {
     }
 }
 
-void TrackGeometry::calculateArea(int areaColumn, int areaRow) {
-    for (int quad = 0; quad < AREA_COLUMNS * AREA_ROWS; ++quad)
-        calculateQuad(quad, areaColumn * AREA_COLUMNS + quad % AREA_COLUMNS,
-                      areaRow * AREA_ROWS + quad / AREA_COLUMNS);
+TrackGeometry::Reflection::Reflection(int index, int count)
+    : isFlipped(index < 0 || index >= count),
+      cell(index < 0   ? -index - 1
+           : isFlipped ? 2 * count - index - 1
+                       : index) {}
+
+TrackGeometry::QuadCell::QuadCell(int meshColumn, int meshRow)
+    : across(meshColumn - BORDER_AREAS * AREA_COLUMNS, Level::s_colCount),
+      down(meshRow - BORDER_AREAS * AREA_ROWS, Level::s_rowCount) {}
+
+int TrackGeometry::QuadCell::tileCode() const {
+    return across.isFlipped || down.isFlipped ? BORDER_TILE : Level::tileAt(across.cell, down.cell);
+}
+
+void TrackGeometry::calculateQuadPosition(int areaColumn, int areaRow, int quadColumn, int quadRow,
+                                          const QuadCell& cell, int index) {
+    const int meshColumn = areaColumn * AREA_COLUMNS + quadColumn;
+    const int meshRow = areaRow * AREA_ROWS + quadRow;
+    for (const Corner& corner : CORNERS) {
+        const std::span position = _tempTrackGeomPosition.span(index, 3);
+        position[0] = static_cast<short>(CELL * (meshColumn + corner.x));
+        position[1] = meshHeight(HeightField::heightAt(cell.across.side(corner.x), cell.down.side(corner.z)));
+        position[2] = static_cast<short>(CELL * (meshRow + corner.z));
+        index += 3;
+    }
+}
+
+void TrackGeometry::calculateQuadShades(const QuadCell& cell, int index) {
+    for (const Corner& corner : CORNERS) {
+        const WorldVector normal =
+            calculateVertexNormal(cell.across.side(corner.x), cell.down.side(corner.z));
+        calculateShade(index, _tempTrackGeomColor, normal);
+        index += 3;
+    }
 }
 
 void TrackGeometry::calculateTexcoords(int tileCode, int index, const ArrayReference<char>& texCoords) {

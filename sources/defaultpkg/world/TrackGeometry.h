@@ -16,7 +16,8 @@ public:
     static constexpr int AREA_COLUMNS = 4;
     static constexpr int AREA_ROWS = 5;
     static constexpr int BORDER_AREAS = 3;
-    static constexpr int AREA_VERTICES = 4 * AREA_COLUMNS * AREA_ROWS;
+    static constexpr int AREA_QUADS = AREA_COLUMNS * AREA_ROWS;
+    static constexpr int AREA_VERTICES = 4 * AREA_QUADS;
 
     /// Mesh units in a unit of the scene.
     static constexpr float MESH_POSITION_VALUE_MULTIPLIER = 64;
@@ -31,7 +32,35 @@ public:
     static inline int _tempTrackGeomStripLength = 0;
 
     static void initTempTrackGeomIndexBuffer();
-    static void calculateArea(int areaColumn, int areaRow);
+
+    /// A column or row of the mesh, reflected into the map where it lies in the border.
+    struct Reflection {
+        Reflection(int index, int count);
+
+        /// The line of the height field at the near (0) or the far (1) side of the quad.
+        int side(int which) const { return cell + (isFlipped ? 1 - which : which); }
+
+        bool isFlipped;
+        int cell;
+    };
+
+    /// The map cell that the quad at a column and row of the mesh shows; they count from the border's corner.
+    struct QuadCell {
+        QuadCell(int meshColumn, int meshRow);
+
+        /// Mirrored quads of the border all show the same plain tile.
+        int tileCode() const;
+
+        Reflection across;
+        Reflection down;
+    };
+
+    /// Writes x, height and z of the four corners of a quad of an area, clockwise from the north-west.
+    static void calculateQuadPosition(int areaColumn, int areaRow, int quadColumn, int quadRow,
+                                      const QuadCell& cell, int index);
+
+    /// Writes the colours of the four corners, from the slopes of the hills under them.
+    static void calculateQuadShades(const QuadCell& cell, int index);
 
     /// For a value of the height field.
     static short meshHeight(int height) {
