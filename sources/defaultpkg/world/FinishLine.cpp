@@ -65,6 +65,8 @@ Reference<Group> FinishLine::initFinishLine() {
             _finishLineTexture, SceneAssets::_polyModeCullNone, SceneAssets::LAYER_FINISH_LINE);
         _finishLineAppearance->setCompositingMode(SceneAssets::makeTranslucent(true));
     }
+    // The fog is taken per race, as the ground's is: the appearance lasts the whole run, and with the fog of
+    // the first race the line would glow in that theme's haze on every track after it.
     _finishLineAppearance->setFog(SceneAssets::_globalFog);
 
     const auto group = makeReference<Group>();

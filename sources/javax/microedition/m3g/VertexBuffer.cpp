@@ -110,6 +110,8 @@ Transform VertexBuffer::positionTransform() const {
 
 VertexBuffer::TexCoordMapping VertexBuffer::texCoordMapping() const {
     // Quirk: the factor undoes the float copy of bytes, so 16-bit coordinates come out four times as large.
+    // The stride is the array's own: coordinates with three or four components would otherwise be read as if
+    // they had two, and every vertex after the first would take values that belong to other vertices.
     return {texCoords->floatValues.data(),
             texCoords->componentCount,
             256 * texCoordScale,

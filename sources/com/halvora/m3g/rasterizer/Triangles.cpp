@@ -53,6 +53,9 @@ constexpr int shiftedLeft(int value, int bits) {
 template <Texturing Kind>
 void setCoordinates(Corner& corner, unsigned flags, const Texture2D::Texture& level) {
     const auto scaled = [&](int coordinate, int directBits, int levelShift) {
+        // The whole product is taken in 64 bits. Shifting both factors up within 32 bits first would drop the
+        // top bits of the depth of every corner nearer than 8 units, and of coordinates beyond 128 repeats,
+        // and the texture of a triangle close to the camera would break up.
         if (flags & RASTER_PERSPECTIVE)
             return static_cast<int>(std::int64_t{coordinate} * corner.attributes[DEPTH] >> 20);
         return Kind == Texturing::Direct ? shiftedLeft(coordinate, 4 + directBits - levelShift)

@@ -63,6 +63,8 @@ void SoftwarePath::drawSprite(const Sprite3D& sprite, const Transform& toWorld) 
     const int z = Math::saturatingInt(depth * 4096);
     const int fogFactor = SoftwareFog(appearance.fog.get(), *_g3d.camera).factorAt(z);
 
+    // A sprite asks whether the target has a depth buffer, as a mesh does: without one the cells hold what an
+    // earlier frame left, and testing against them would hide the sprite behind things no longer drawn.
     RasterState state = compositingState(appearance.effectiveCompositingMode(), _g3d.depthBufferEnabled);
     state.depthOffset = Math::saturatingInt(appearance.effectiveCompositingMode().depthOffsetUnits * 256);
     if (fogFactor != SoftwareFog::CLEAR) {
