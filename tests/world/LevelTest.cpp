@@ -1,6 +1,9 @@
 // Reading a level, and the ground, props and finish line that are made from it.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "defaultpkg/StaticData.h"
 #include "defaultpkg/framework/resources/LoadingViews.h"
 #include "defaultpkg/world/FinishLine.h"
@@ -18,6 +21,8 @@ namespace {
 using namespace defaultpkg;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::FloatEq;
+using ::testing::Pointwise;
 using enum LevelRecord::Type;
 
 constexpr int CELL = LevelGrid::CELL_SIZE;
@@ -29,6 +34,14 @@ const m3g::VertexArray& positionsOf(const Reference<m3g::Node>& mesh) {
 std::array<int, 3> vertexOf(const Reference<m3g::Node>& mesh, int vertex) {
     const m3g::VertexArray& positions = positionsOf(mesh);
     return {positions.valueAt(vertex, 0), positions.valueAt(vertex, 1), positions.valueAt(vertex, 2)};
+}
+
+/// u and v of the four corners of a quad.
+std::array<int, 8> texCoordsOf(const Reference<m3g::Node>& mesh, int quad) {
+    const m3g::VertexArray& texCoords = *referenceCast<m3g::Mesh>(mesh)->getVertexBuffer()->texCoords;
+    std::array<int, 8> values{};
+    for (int i = 0; i < 8; ++i) values[i] = texCoords.valueAt(4 * quad + i / 2, i % 2);
+    return values;
 }
 
 const Reference<m3g::Group>& areaAt(int column, int row) {
@@ -166,6 +179,7 @@ TEST(LevelTest, TheGroundFollowsTheHillsAndTheBorderMirrorsThem) {
     LevelRecord level;
     level.rows = 20;
     level.heights = {{cell(12, 15), 2}, {cell(11, 15), 100}, {cell(11, 14), 254}};
+    level.tiles = {{cell(11, 14), 0x45}};
     LevelBundle bundle(level);
     bundle.load();
 
@@ -174,6 +188,10 @@ TEST(LevelTest, TheGroundFollowsTheHillsAndTheBorderMirrorsThem) {
     EXPECT_THAT(vertexOf(corner, 1), ElementsAre(128, 250, 0));
     EXPECT_THAT(vertexOf(corner, 2), ElementsAre(128, 635, 128));
     EXPECT_THAT(vertexOf(areaAt(5, 5)->getChild(0), 4 * 19), ElementsAre(128 * 23, 635, 128 * 29));
+
+    // The border shows the plain cell of the atlas, whatever the tile it mirrors.
+    EXPECT_THAT(texCoordsOf(corner, 0), ElementsAre(17, 17, 31, 17, 31, 31, 17, 31));
+    EXPECT_THAT(texCoordsOf(areaAt(5, 5)->getChild(0), 19), ElementsAre(95, 15, 95, 1, 81, 1, 81, 15));
 
     ASSERT_EQ(TrackGeometry::_tempTrackGeomStripLength, 126);
     EXPECT_THAT(TrackGeometry::_tempTrackGeomIndexBuffer.span(18, 12),
@@ -186,6 +204,48 @@ TEST(LevelTest, TheGroundFollowsTheHillsAndTheBorderMirrorsThem) {
     };
     EXPECT_EQ(shadeOf({0, -1, 0}), 0xFFFFFF);
     EXPECT_EQ(shadeOf(TrackGeometry::calculateVertexNormal(2, 2)), 0x9487CA);
+}
+
+TEST(LevelTest, APropStandsOnTheGroundAndADecorationTurnsByAnAngleOfItsOwn) {
+    LevelRecord level;
+    level.heights = {{cell(2, 3), 102}, {cell(3, 3), 102}, {cell(2, 4), 102}, {cell(3, 4), 102}};
+    LevelBundle bundle(level);
+    bundle.load();
+
+    struct Placed {
+        WorldVector place;
+        long heading;  // of the prop's x axis, in degrees about the vertical
+    };
+    const auto place = [](int index, int position, bool normalised) {
+        const auto mesh = makeReference<m3g::Mesh>();
+        StaticObjects::calculateStaticObjectTransform(*mesh, index, position, normalised);
+        m3g::Transform transform;
+        mesh->getCompositeTransform(transform);
+        float x = 1, y = 0, z = 0;
+        transform.transformNormal(x, y, z);
+        return Placed{{transform.at(0, 3), transform.at(1, 3), transform.at(2, 3)},
+                      std::lround(std::atan2(-z, x) * 180 / std::numbers::pi)};
+    };
+
+    // A crate or barrel sits half a unit deep at the centre of its cell, and keeps its base.
+    const Placed barrel = place(5, cell(2, 3), false);
+    EXPECT_FLOAT_EQ(barrel.place.x, 29);
+    EXPECT_FLOAT_EQ(barrel.place.y, 3.5F);
+    EXPECT_FLOAT_EQ(barrel.place.z, 37);
+    EXPECT_EQ(barrel.heading, 0);
+    EXPECT_THAT(StaticObjects::_staticObjectBasePos.span(15, 3),
+                Pointwise(FloatEq(), std::vector{29.0F, 3.5F, 37.0F}));
+
+    // On flat ground a decoration leans a quarter turn, then turns by 78, 119 and 80 degrees for the first
+    // three of the level, whichever are placed, and again so when placed anew.
+    const long headings[] = {90 + 78, 90 + 119 - 360, 90 + 80};
+    for (const int index : {2, 0, 1, 2, 0}) {
+        const Placed decoration = place(index, 0, true);
+        EXPECT_EQ(decoration.heading, headings[index]) << index;
+        EXPECT_FLOAT_EQ(decoration.place.x, 24);
+        EXPECT_FLOAT_EQ(decoration.place.y, 0);
+        EXPECT_FLOAT_EQ(decoration.place.z, 30);
+    }
 }
 
 TEST(LevelTest, TheBannerSagsBetweenThePolesOfTheLastCheckpoint) {
