@@ -129,9 +129,10 @@ protected:
         ASSERT_TRUE(eventually([] { return !QKadsTick() && !QKisDownloading(); }));
     }
 
+    /// Without printing a package that is there: it may have megabytes.
     void expectNothingDownloaded() {
-        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
-        EXPECT_EQ(readDocument("QKads.tmp"), std::nullopt);
+        EXPECT_FALSE(readDocument(UPDATE_FILE));
+        EXPECT_FALSE(readDocument("QKads.tmp"));
         EXPECT_TRUE(readTree("QKads") == _shipped);
         EXPECT_EQ(QKstorageRead("lastAdPoll"), std::to_string(host::clock().seconds()));
         _host.stall(1);  // so that the next poll has a time of its own
@@ -287,7 +288,7 @@ TEST_F(Download, APackageLeavesRoomForTheSaves) {
             expectNothingDownloaded();
             continue;
         }
-        EXPECT_EQ(readDocument(UPDATE_FILE), package) << free;
+        EXPECT_TRUE(readDocument(UPDATE_FILE) == package) << free;
         host::Files::remove(documentPath(UPDATE_FILE));
     }
 }
