@@ -106,8 +106,8 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const std::string temporary = documentPath("QKads.tmp");
     std::ofstream file;
 
-    // The room is asked for the whole package when its length is known, and for each piece as it comes, so
-    // that the next save still fits whatever the disk held.
+    // A full disk would fail the next save. So the room is asked for the whole package when the head gives
+    // its length, and for each piece as it comes, which holds the margin when the head does not.
     const auto fits = [&](std::optional<std::int64_t> length) {
         return !length || leavesRoom(name, *length);
     };
