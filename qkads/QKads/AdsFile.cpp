@@ -61,10 +61,19 @@ void emptyFolder(const fs::path& folder, std::vector<fs::path>& stack, std::set<
     }
 }
 
-void replaceTree(const std::string& package, const std::string& dataDir, const char* complaint) {
-    if (unpackUpdate(package, dataDir)) return;
+bool replaceTree(const std::string& package, const std::string& dataDir, const char* complaint) {
+    if (unpackUpdate(package, dataDir)) return true;
     host::log("%s", complaint);
     rmDashR(dataDir);
+    return false;
+}
+
+/// Remembers the number that the waiting package was offered under, so that it is not fetched again.
+void refuseWaitingVersion() {
+    const std::optional<std::string> version = QKstorageRead(UPDATE_VERSION);
+    if (!version) return;
+    host::log("Version %s did not install\n", version->c_str());
+    QKstorageWrite(REFUSED_VERSION, *version);
 }
 
 bool installWaitingPackage(const std::string& dataDir) {
@@ -75,11 +84,13 @@ bool installWaitingPackage(const std::string& dataDir) {
 
     host::log("Update file exists\n");
     const bool sound = verifyUpdate(package);
+    bool installed = false;
     if (sound) {
         host::log("Update file is OK\n");
         rmDashR(dataDir);
-        replaceTree(package, dataDir, "unpack failed\n");
+        installed = replaceTree(package, dataDir, "unpack failed\n");
     }
+    if (!installed) refuseWaitingVersion();
     host::Files::remove(package);
     return sound;
 }

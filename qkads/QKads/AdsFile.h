@@ -11,6 +11,11 @@ namespace qkads {
 
 constexpr const char* UPDATE_FILE = "QKads.upd";
 
+// Keys of the store: the number under which the waiting package was offered, and the last number whose
+// package failed to install, which is not fetched again.
+constexpr const char* UPDATE_VERSION = "updateVersion";
+constexpr const char* REFUSED_VERSION = "refusedVersion";
+
 /// Held by whoever installs, replaces or deletes the waiting package.
 std::mutex& updateFileMutex();
 

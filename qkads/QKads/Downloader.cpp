@@ -1,6 +1,8 @@
 #include "qkads/QKads/Downloader.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <thread>
@@ -23,14 +25,40 @@ std::string catalogueServer;
 std::atomic<bool> polling = false;
 std::jthread pollThread;
 
-/// True when the whole of a successful answer arrived and was taken.
-bool get(const std::string& url, const std::stop_token& stop,
-         std::function<bool(std::span<const char>)> take) {
-    const auto isSuccess = [](int status, const host::HttpHeaders&) {
-        return status >= 200 && status <= 299;
+/// The length that a head announces, if it does.
+std::optional<std::int64_t> contentLength(const host::HttpHeaders& headers) {
+    const auto sameLetter = [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == std::tolower(b);
     };
-    return !host::performHttpRequest(
-        {.url = url, .stop = stop, .onHead = isSuccess, .onData = std::move(take)});
+    for (const auto& [name, value] : headers) {
+        std::int64_t length = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        if (std::ranges::equal(name, std::string_view("content-length"), sameLetter) && error == std::errc())
+            return length;
+    }
+    return std::nullopt;
+}
+
+/// True when the whole of a successful answer, of at most `bound` bytes, arrived and was taken. `accept`
+/// sees the announced length, if any, before the body.
+bool get(const std::string& url, const std::stop_token& stop, std::int64_t bound,
+         std::function<bool(std::optional<std::int64_t>)> accept,
+         std::function<bool(std::span<const char>)> take) {
+    const auto isWanted = [&](int status, const host::HttpHeaders& headers) {
+        return status >= 200 && status <= 299 && accept(contentLength(headers));
+    };
+    const std::optional<std::string> error = host::performHttpRequest(
+        {.url = url, .stop = stop, .maxBodyBytes = bound, .onHead = isWanted, .onData = std::move(take)});
+    return !error;
+}
+
+/// Whether `bytes` more leave room for the saves; logs it when they do not.
+bool leavesRoom(const std::string& name, std::int64_t bytes) {
+    const std::int64_t free = host::files().freeSpace();
+    if (free >= bytes + SAVE_MARGIN_BYTES) return true;
+    host::log("%s: %lld bytes would leave too little room for the saves in %lld free; not downloaded\n",
+              name.c_str(), static_cast<long long>(bytes), static_cast<long long>(free));
+    return false;
 }
 
 /// With six decimals and a point, whatever the locale.
@@ -44,11 +72,15 @@ std::string formatSeconds(double seconds) {
 void DownloadThread::threadMain(const std::stop_token& stop) const {
     const int offered = fetchVersion(stop);
     const std::optional<std::string> installed = QKstorageRead("adsVersion");
+    const std::optional<std::string> refused = QKstorageRead(REFUSED_VERSION);
 
     if (offered < 1) {
         host::log("no avail\n");
     } else if (installed && leadingNumber(*installed) >= offered) {
         host::log("%s >= %d\n", installed->c_str(), offered);
+    } else if (refused && leadingNumber(*refused) == offered) {
+        // A package that fails to install would otherwise be fetched again at every start.
+        host::log("%d failed to install before\n", offered);
     } else {
         host::log("at %s, updating to %d\n", installed.value_or("(null)").c_str(), offered);
         fetchPackage(offered, stop);
@@ -61,21 +93,30 @@ int DownloadThread::fetchVersion(const std::stop_token& stop) const {
     host::log("Looking...: %s", url.c_str());
 
     std::string answer;
-    const bool complete = get(url, stop, [&](std::span<const char> data) {
-        return answer.append(data.begin(), data.end()).size() < VERSION_BUFFER_SIZE;
-    });
+    const auto anyLength = [](std::optional<std::int64_t>) { return true; };
+    const bool complete =
+        get(url, stop, host::SMALL_ANSWER_BYTES, anyLength, [&](std::span<const char> data) {
+            return answer.append(data.begin(), data.end()).size() < VERSION_BUFFER_SIZE;
+        });
     return complete ? leadingNumber(answer) : -1;
 }
 
 void DownloadThread::fetchPackage(int version, const std::stop_token& stop) const {
+    const std::string name = "QKads-" + std::to_string(version) + ".upd";
     const std::string temporary = documentPath("QKads.tmp");
     std::ofstream file;
 
-    const std::string url = _baseUrl + "/" + _appId + "/QKads-" + std::to_string(version) + ".upd";
-    const bool complete = get(url, stop, [&](std::span<const char> data) {
-        if (!file.is_open()) file.open(temporary, std::ios::binary);
-        return !file.write(data.data(), std::ssize(data)).fail();
-    });
+    // A full disk would fail the next save. So the room is asked for the whole package when the head gives
+    // its length, and for each piece as it comes, which holds the margin when the head does not.
+    const auto fits = [&](std::optional<std::int64_t> length) {
+        return !length || leavesRoom(name, *length);
+    };
+    const bool complete = get(_baseUrl + "/" + _appId + "/" + name, stop, MAX_PACKAGE_BYTES, fits,
+                              [&](std::span<const char> data) {
+                                  if (!leavesRoom(name, std::ssize(data))) return false;
+                                  if (!file.is_open()) file.open(temporary, std::ios::binary);
+                                  return !file.write(data.data(), std::ssize(data)).fail();
+                              });
     if (!file.is_open()) return;
     file.close();
 
@@ -83,7 +124,14 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const std::lock_guard guard(updateFileMutex());
     const std::string waiting = documentPath(UPDATE_FILE);
     host::Files::remove(waiting);
-    if (!complete || !file || !host::files().rename(temporary, waiting)) host::Files::remove(temporary);
+    if (!complete || !file) {
+        host::Files::remove(temporary);
+        return;
+    }
+    // Kept before the package appears, so that the install knows which number to refuse should it fail.
+    QKstorageWrite(UPDATE_VERSION, std::to_string(version));
+    QKstorageFlush();
+    if (!host::files().rename(temporary, waiting)) host::Files::remove(temporary);
 }
 
 void QKsetCatalogueServer(std::string server) {

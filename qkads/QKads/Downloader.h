@@ -1,10 +1,17 @@
 // Asks the catalogue server for a newer package, on a thread of its own.
 #pragma once
 
+#include <cstdint>
 #include <stop_token>
 #include <string>
 
 namespace qkads {
+
+/// A package may be this long, ample for any catalogue; a longer one is stopped and thrown away.
+constexpr std::int64_t MAX_PACKAGE_BYTES = 16 << 20;
+
+/// The room that a package leaves free for the saves, beyond itself.
+constexpr std::int64_t SAVE_MARGIN_BYTES = 1 << 20;
 
 /// One poll. It meets the rest of the catalogue only in the store and in the waiting package.
 class DownloadThread {

@@ -26,6 +26,10 @@ public:
     Collector() {
         _server.Post("/report", [this](const auto& request, auto& response) { collect(request, response); });
         _server.Post("/astray", [](const auto&, auto& response) { response.set_redirect(REFUSING_URL); });
+        _server.Post("/redirect", [this](const auto&, auto& response) {
+            const std::lock_guard lock(_mutex);
+            response.set_redirect(_redirect.first, _redirect.second);
+        });
         _server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/echo"); });
         _server.Get("/echo", [](const auto& request, auto& response) {
             response.set_content(request.get_header_value("Word"), "text/plain");
@@ -52,6 +56,17 @@ public:
         _changed.notify_all();
     }
 
+    /// Where "/redirect" sends its requests, with which status.
+    void redirectTo(std::string url, int status) {
+        const std::lock_guard lock(_mutex);
+        _redirect = {std::move(url), status};
+    }
+
+    std::size_t reportCount() {
+        const std::lock_guard lock(_mutex);
+        return _reports.size();
+    }
+
     /// Waits for the report with this index; empty if it does not come.
     std::string report(std::size_t index) {
         std::unique_lock lock(_mutex);
@@ -72,6 +87,7 @@ private:
     std::condition_variable _changed;
     std::optional<int> _status = 200;
     std::vector<std::string> _reports;
+    std::pair<std::string, int> _redirect = {REFUSING_URL, 302};
     httplib::Server _server;
     int _port = 0;
     std::jthread _thread;
@@ -122,6 +138,27 @@ TEST_F(UploadTest, WithoutAnAnswerTheSessionsStay) {
         EXPECT_EQ(storedCount(), stored++) << url;
         terminate();
     }
+}
+
+TEST_F(UploadTest, AReportFollowsARedirectOnlyOnItsOwnServer) {
+    Collector stranger;
+    const std::vector<TallySession> stored = TallySession::savedSessions();
+    TallyAPI::setServerURL(_collector.url("/redirect"));
+    for (const auto& [status, target] : {std::pair{307, stranger.url()}, {308, stranger.url()}}) {
+        TallySession::setSavedSessions(stored);
+        _collector.redirectTo(target, status);
+        launch();
+        EXPECT_EQ(storedCount(), 1U) << status;
+        terminate();
+    }
+    EXPECT_EQ(stranger.reportCount(), 0U);
+    EXPECT_EQ(_host.log().count("leaves the server"), 2);
+
+    TallySession::setSavedSessions(stored);
+    _collector.redirectTo("/report", 308);
+    launch();
+    EXPECT_EQ(_collector.reportCount(), 1U);
+    EXPECT_EQ(storedCount(), 0U);
 }
 
 TEST_F(UploadTest, ASilentServerTimesOutAndTheSessionsStay) {
@@ -276,6 +313,84 @@ TEST(HttpClientTest, NoServerHoldsARequestMuchLongerThanItsTimeOut) {
 
         EXPECT_EQ(response.error(), "timed out") << "trickles: " << trickles;
         EXPECT_LT(clock.now() - before, 10 * host::SECOND) << "trickles: " << trickles;
+    }
+}
+
+/// A loopback server whose answer to every request goes on far beyond any bound: 64 MiB, with or without a
+/// length, unless the client hangs up first.
+class FloodServer {
+public:
+    static constexpr std::size_t FLOOD = 64 << 20;
+
+    FloodServer() {
+        const auto provide = [this](std::size_t offset, httplib::DataSink& sink) {
+            const std::string piece(64 * 1024, 'w');
+            if (offset >= FLOOD) {
+                sink.done();
+                return true;
+            }
+            _sent += piece.size();
+            return sink.write(piece.data(), piece.size());
+        };
+        _server.Post("/unsized", [=](const auto&, auto& response) {
+            response.set_chunked_content_provider("text/plain", provide);
+        });
+        _server.Post("/redirecting", [=](const auto&, auto& response) {
+            response.status = 307;
+            response.set_header("Location", "/unsized");
+            response.set_chunked_content_provider("text/plain", provide);
+        });
+        _server.Post("/sized", [=](const auto&, auto& response) {
+            response.set_content_provider(
+                FLOOD, "text/plain",
+                [=](std::size_t offset, std::size_t, auto& sink) { return provide(offset, sink); });
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        for (int wait = 0; wait < 1000 && !_server.is_running(); ++wait) std::this_thread::sleep_for(10ms);
+    }
+
+    ~FloodServer() { _server.stop(); }
+
+    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::size_t sent() const { return _sent; }
+
+private:
+    std::atomic<std::size_t> _sent = 0;
+    httplib::Server _server;
+    int _port = 0;
+    std::jthread _thread;
+};
+
+TEST(HttpClientTest, AnAnswerWithoutEndIsCutAtItsBound) {
+    const CapturedLog log;
+    for (const char* path : {"/unsized", "/sized", "/redirecting"}) {
+        const FloodServer server;
+        const host::SystemClock clock;
+        const host::Microseconds before = clock.now();
+
+        const TallyHTTPResponse response = TallyHTTPClient::post(server.url(path), "report"sv);
+
+        EXPECT_EQ(response.error(), "answer too large") << path;
+        EXPECT_LE(response.body().value_or(Bytes()).size(), std::size_t{host::SMALL_ANSWER_BYTES}) << path;
+        EXPECT_LT(server.sent(), FloodServer::FLOOD / 2) << path;
+        EXPECT_LT(clock.now() - before, 10 * host::SECOND) << path;
+    }
+    EXPECT_EQ(log.count("larger than 65536 bytes"), 3);
+}
+
+TEST(HttpClientTest, OnlyTheSameSchemeHostAndPortAreTheSameServer) {
+    for (const auto& [first, second, same] : {std::tuple{"http://h:8080/a", "http://h:8080/b?c", true},
+                                              {"http://h/a", "HTTP://H:80/", true},
+                                              {"https://h/a", "https://h:443/b", true},
+                                              {"http://h:8080/a", "http://h:8081/a", false},
+                                              {"http://h/a", "http://g/a", false},
+                                              {"https://h/a", "http://h:443/a", false},
+                                              {"https://h/a", "http://h/a", false},
+                                              {"http://h/a", "http://user@g.h/a", false},
+                                              {"http://h/a", "/a", false},
+                                              {"http://h/a", "file:///a", false}}) {
+        EXPECT_EQ(host::isSameServer(first, second), same) << first << " " << second;
     }
 }
 

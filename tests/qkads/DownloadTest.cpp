@@ -34,6 +34,60 @@ Answer redirect(std::string url) {
     return [=](httplib::Response& response) { response.set_redirect(url); };
 }
 
+/// The bytes without a length, in pieces of at most 64 KiB.
+Answer chunked(std::string bytes) {
+    return [=](httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", [=](std::size_t sent, auto& sink) {
+            constexpr std::size_t PIECE = 64 * 1024;
+            if (sent < bytes.size() && !sink.write(bytes.data() + sent, std::min(PIECE, bytes.size() - sent)))
+                return false;
+            if (sent + PIECE >= bytes.size()) sink.done();
+            return true;
+        });
+    };
+}
+
+/// Zeros in pieces of 64 KiB until the client hangs up, or, so that the test ends by itself, 64 MiB went.
+Answer endless(const std::shared_ptr<std::atomic<std::int64_t>>& sent) {
+    return [=](httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", [=](std::size_t, auto& sink) {
+            constexpr std::int64_t LAST = 64 << 20;
+            const std::string piece(64 * 1024, '\0');
+            if (*sent >= LAST) {
+                sink.done();
+                return true;
+            }
+            *sent += std::ssize(piece);
+            return sink.write(piece.data(), piece.size());
+        });
+    };
+}
+
+/// A second server, on a port of its own, that answers every request with the same bytes.
+class Stranger {
+public:
+    explicit Stranger(std::string bytes) {
+        _server.Get(".*", [this, bytes](const auto&, auto& response) {
+            ++_requests;
+            response.set_content(bytes, "application/octet-stream");
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _listener = std::jthread([this] { _server.listen_after_bind(); });
+        EXPECT_TRUE(eventually([this] { return _server.is_running(); }));
+    }
+
+    ~Stranger() { _server.stop(); }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/anything"; }
+    int requests() const { return _requests; }
+
+private:
+    std::atomic<int> _requests = 0;
+    httplib::Server _server;
+    int _port = 0;
+    std::jthread _listener;
+};
+
 class Download : public CatalogueTest {
 protected:
     Download() : CatalogueTest(host::Renderer::OpenGL) {
@@ -75,9 +129,10 @@ protected:
         ASSERT_TRUE(eventually([] { return !QKadsTick() && !QKisDownloading(); }));
     }
 
+    /// Without printing a package that is there: it may have megabytes.
     void expectNothingDownloaded() {
-        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
-        EXPECT_EQ(readDocument("QKads.tmp"), std::nullopt);
+        EXPECT_FALSE(readDocument(UPDATE_FILE));
+        EXPECT_FALSE(readDocument("QKads.tmp"));
         EXPECT_TRUE(readTree("QKads") == _shipped);
         EXPECT_EQ(QKstorageRead("lastAdPoll"), std::to_string(host::clock().seconds()));
         _host.stall(1);  // so that the next poll has a time of its own
@@ -160,6 +215,109 @@ TEST_F(Download, ARefusedConnectionIsNoVersionAndNoServerIsNoPoll) {
     start();
     EXPECT_EQ(logged("no avail"), 1);
     expectNothingDownloaded();
+}
+
+TEST_F(Download, ARedirectLeadsNowhereButToTheNamedServer) {
+    const Stranger versions("2");
+    const Stranger packages(pack(_update));
+
+    serve("QKads-upd.ver", redirect(versions.url()));
+    start();
+    EXPECT_EQ(logged("no avail"), 1);
+    expectNothingDownloaded();
+
+    serve("QKads-upd.ver", body("2"));
+    serve("QKads-2.upd", redirect(packages.url()));
+    start();
+    expectNothingDownloaded();
+
+    EXPECT_EQ(versions.requests() + packages.requests(), 0);
+    EXPECT_EQ(logged("leaves the server"), 2);
+}
+
+TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
+    // Packages of the bound and just beyond it: the filler brings a package to a whole number of words.
+    const auto filled = [this](std::int64_t size) {
+        Tree tree = _update;
+        tree["filler"] = "";
+        tree["filler"] = std::string(size - std::ssize(pack(tree)), 'f');
+        return tree;
+    };
+    const Tree largest = filled(MAX_PACKAGE_BYTES);
+    ASSERT_EQ(std::ssize(pack(largest)), MAX_PACKAGE_BYTES);
+    serve("QKads-upd.ver", body("2"));
+
+    const auto sent = std::make_shared<std::atomic<std::int64_t>>(0);
+    for (const Answer& answer : {body(pack(filled(MAX_PACKAGE_BYTES + 4))), endless(sent)}) {
+        serve("QKads-2.upd", answer);
+        const auto began = std::chrono::steady_clock::now();
+        start();
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 10s);
+        expectNothingDownloaded();
+    }
+    EXPECT_EQ(logged("larger than 16777216 bytes"), 2);
+    EXPECT_LT(*sent, 2 * MAX_PACKAGE_BYTES);
+
+    serve("QKads-2.upd", body(pack(largest)));
+    start();
+    start();
+    EXPECT_TRUE(readTree("QKads") == largest);
+}
+
+TEST_F(Download, APackageLeavesRoomForTheSaves) {
+    const std::string package = pack(_update);
+    const std::int64_t size = std::ssize(package);
+    struct Case {
+        Answer answer;
+        std::int64_t free;
+        bool fetched;
+    };
+    const Case cases[] = {{body(package), size + SAVE_MARGIN_BYTES - 1, false},
+                          {chunked(package), SAVE_MARGIN_BYTES, false},
+                          {body(package), size + SAVE_MARGIN_BYTES, true},
+                          {chunked(package), size + SAVE_MARGIN_BYTES, true}};
+    serve("QKads-upd.ver", body("2"));
+
+    int refusals = 0;
+    for (const auto& [answer, free, fetched] : cases) {
+        serve("QKads-2.upd", answer);
+        _host.files().setFreeSpace(free);
+        start();
+        EXPECT_EQ(logged("too little room"), refusals += fetched ? 0 : 1) << free;
+        if (!fetched) {
+            expectNothingDownloaded();
+            continue;
+        }
+        EXPECT_TRUE(readDocument(UPDATE_FILE) == package) << free;
+        host::Files::remove(documentPath(UPDATE_FILE));
+    }
+}
+
+TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
+    Tree escaping = _update;
+    escaping["../outside.txt"] = "out";
+    std::string unsound = pack(_update);
+    unsound[20] ^= 1;
+
+    int offered = 1;
+    for (const std::string& refused : {unsound, pack(escaping)}) {
+        const std::string version = std::to_string(++offered);
+        serve("QKads-upd.ver", body(version));
+        serve("QKads-" + version + ".upd", body(refused));
+        for (int run = 0; run < 3; ++run) start();
+
+        EXPECT_EQ(logged("updating to " + version), 1);
+        EXPECT_EQ(logged(version + " failed to install before"), 2);
+        EXPECT_TRUE(readTree("QKads") == _shipped);
+        EXPECT_EQ(readDocument("outside.txt"), std::nullopt);
+    }
+
+    const Tree newer = catalogue(4, 7);
+    serve("QKads-upd.ver", body("4"));
+    serve("QKads-4.upd", body(pack(newer)));
+    start();
+    start();
+    EXPECT_TRUE(readTree("QKads") == newer);
 }
 
 TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {

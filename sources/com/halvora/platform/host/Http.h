@@ -1,6 +1,7 @@
 // One blocking HTTP request, from any thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,10 @@
 namespace com::halvora::platform::host {
 
 using HttpHeaders = std::map<std::string, std::string>;
+
+/// The bound of an answer's body, unless a request allows more: ample for a status, a version or a report's
+/// reply.
+constexpr std::int64_t SMALL_ANSWER_BYTES = 64 * 1024;
 
 struct HttpRequest {
     std::string method = "GET";
@@ -23,6 +28,8 @@ struct HttpRequest {
     /// or when the whole request has taken this long; 0 for no such limit.
     int totalTimeoutSeconds = 0;
     std::stop_token stop = {};
+    /// A longer body stops the transfer, as a failure.
+    std::int64_t maxBodyBytes = SMALL_ANSWER_BYTES;
 
     /// The final head, after any redirects, and then the body in pieces. Answering false aborts the transfer.
     std::function<bool(int status, const HttpHeaders& headers)> onHead = nullptr;
@@ -32,8 +39,12 @@ struct HttpRequest {
 /// To be called on the main thread before any other thread makes a request. Further calls do nothing.
 void initializeHttp();
 
-/// HTTP/1.1 over http or https only, without cookies, cache or credentials. Answers what went wrong, if
-/// anything did; an error status is no such thing.
+/// HTTP/1.1 over http or https only, without cookies, cache or credentials. Redirects are followed up to five
+/// times, within the server of the request's address. Answers what went wrong, if anything did; an error
+/// status is no such thing.
 std::optional<std::string> performHttpRequest(const HttpRequest& request);
+
+/// Whether two absolute http or https addresses have the same scheme, host and port.
+bool isSameServer(const std::string& first, const std::string& second);
 
 }  // namespace com::halvora::platform::host

@@ -26,7 +26,7 @@ public:
     }
 
     // The listener's policy: follow redirects, offer no credential of its own, cache nothing. The host's
-    // transport behaves so by itself and does not ask.
+    // transport behaves so by itself and does not ask; it follows a redirect only within the server asked.
 
     host::HttpRequest willSendRequest(host::HttpRequest request,
                                       const std::optional<ResponseHead>& /*redirect*/) const {
