@@ -51,11 +51,13 @@ void Application::applicationWillResignActive() {
     if (!_active) return;
 
     _view.releaseAll();
+    _resumingTouches.clear();
     _catalogue->cancelTouch();
     _active = false;
     Timer::setIgnoreFirings(true);
     _midlet->pauseApp();
     Mixer::getInstance().setPaused(true);
+    _soundPaused = true;
 }
 
 void Application::applicationDidBecomeActive() {
@@ -66,9 +68,16 @@ void Application::applicationDidBecomeActive() {
 void Application::resume() {
     _resumeTimer = nullptr;
     _active = true;
-    Mixer::getInstance().setPaused(false);
     Timer::setIgnoreFirings(false);
     if (const auto displayable = Display::getDisplay(_midlet)->getCurrent()) displayable->showNotify();
+    resumeSoundWithTheGame();
+}
+
+void Application::resumeSoundWithTheGame() {
+    // A game that waits behind its curtain for a press stays silent until then.
+    if (!_soundPaused || !_active || _game.isSuspended()) return;
+    _soundPaused = false;
+    Mixer::getInstance().setPaused(false);
 }
 
 void Application::applicationWillTerminate() {
@@ -95,18 +104,29 @@ void Application::applicationWillTerminate() {
 }
 
 void Application::frameEnded(Graphics& graphics) {
-    _catalogue->frameEnded(graphics, _game.currentView());
+    // The strip stays off the curtain, and stands still with the game.
+    if (!_game.isSuspended()) _catalogue->frameEnded(graphics, _game.currentView());
     _view.setCurrentView(_game.currentView());
+    resumeSoundWithTheGame();
 }
 
 void Application::touchChanged(host::TouchPhase phase, int id, int x, int y) {
     if (!_active) return;
+    if (phase == host::TouchPhase::Began && _game.isSuspended()) _resumingTouches.insert(id);
+
+    const bool resumes = _resumingTouches.contains(id);
+    if (resumes && phase == host::TouchPhase::Ended) _resumingTouches.erase(id);
     _view.touchChanged(phase, id, x, y);
-    _catalogue->touchChanged(phase, x, y);
+    if (!resumes) _catalogue->touchChanged(phase, x, y);
 }
 
 void Application::keyChanged(host::Key key, bool down) {
-    if (_active) _view.keyChanged(key, down);
+    if (!_active) return;
+    if (down && _game.isSuspended()) {
+        _view.pressKeyOnSuspendedGame(key);
+    } else {
+        _view.keyChanged(key, down);
+    }
 }
 
 void Application::focusChanged(bool focused) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "com/halvora/platform/host/Host.h"
 #include "javax/microedition/midlet/MIDlet.h"
@@ -17,6 +18,9 @@ struct GameEnvironment {
     std::function<MIDletHandle()> initialize;
     std::function<void(const MIDletHandle&)> finalize;
     std::function<int()> currentView;
+
+    /// True while the game waits for the press that resumes it.
+    std::function<bool()> isSuspended;
 };
 
 /// Needs a host that outlives it.
@@ -45,6 +49,7 @@ public:
 
 private:
     void resume();
+    void resumeSoundWithTheGame();
     void frameEnded(javax::microedition::lcdui::Graphics& graphics);
 
     GameEnvironment _game;
@@ -52,7 +57,11 @@ private:
     GameView _view;
     std::optional<CatalogueHost> _catalogue;
     bool _active = false;
+    bool _soundPaused = false;
     host::RunLoop::TimerHandle _resumeTimer;
+
+    /// Touches that began on a suspended game. They only resume it, and the catalogue never hears of them.
+    std::set<int> _resumingTouches;
 };
 
 }  // namespace shell

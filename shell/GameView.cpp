@@ -87,6 +87,12 @@ void GameView::keyChanged(Key key, bool down) {
         displayable->keyPressed(keyCodeOf(key));
 }
 
+void GameView::pressKeyOnSuspendedGame(Key key) {
+    const auto displayable = currentDisplayable();
+    const int code = key == Key::Space ? Canvas::KEY_FIRE : keyCodeOf(key);
+    if (displayable && code != 0) displayable->keyPressed(code);
+}
+
 std::optional<GameView::Point> GameView::positionOf(int id) const {
     if (!_touches.contains(id)) return std::nullopt;
     return _touches.at(id);

@@ -23,6 +23,10 @@ public:
     void touchChanged(host::TouchPhase phase, int id, int x, int y);
     void keyChanged(host::Key key, bool down);
 
+    /// A suspended game takes keys as keys, never as fingers, and Space as the fire key that Enter is, since
+    /// either resumes it. Nothing of the press is kept, so its release passes unheard.
+    void pressKeyOnSuspendedGame(host::Key key);
+
     /// Where a touch is, while it lasts.
     std::optional<Point> positionOf(int id) const;
 

@@ -9,7 +9,7 @@ namespace shell {
 inline GameEnvironment ridaEnvironment() {
     using defaultpkg::MIDletEnvironment;
     return {MIDletEnvironment::initializeMIDletEnvironment, MIDletEnvironment::finalizeMIDletEnvironment,
-            MIDletEnvironment::currentView};
+            MIDletEnvironment::currentView, MIDletEnvironment::isSuspended};
 }
 
 }  // namespace shell

@@ -18,4 +18,8 @@ int MIDletEnvironment::currentView() {
     return ViewHandler::_currentView;
 }
 
+bool MIDletEnvironment::isSuspended() {
+    return Lifecycle::isApplicationSuspended();
+}
+
 }  // namespace defaultpkg

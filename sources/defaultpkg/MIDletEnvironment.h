@@ -14,6 +14,9 @@ struct MIDletEnvironment {
     static void finalizeMIDletEnvironment(const Reference<MIDlet>& midlet);
 
     static int currentView();
+
+    /// Whether the game stands still, waiting behind its curtain.
+    static bool isSuspended();
 };
 
 }  // namespace defaultpkg

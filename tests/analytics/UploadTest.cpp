@@ -227,7 +227,8 @@ TEST_F(UploadTest, TheApplicationReportsOnlyToAServerThatItsSettingsName) {
         _host.addText("rida.cfg", "Analytics-Key: KEY\nAnalytics-Server: " + server);
         shell::Application application({.initialize = [] { return java::lang::makeReference<IdleMIDlet>(); },
                                         .finalize = [](const auto&) {},
-                                        .currentView = [] { return 0; }});
+                                        .currentView = [] { return 0; },
+                                        .isSuspended = [] { return false; }});
         application.applicationDidFinishLaunching();
         TallyAPI::awaitUpload();
     };

@@ -53,7 +53,8 @@ shell::GameEnvironment notingEnvironment() {
         StaticData::__clinit();
         return makeReference<NotingGame>();
     };
-    return {initialize, MIDletEnvironment::finalizeMIDletEnvironment, MIDletEnvironment::currentView};
+    return {initialize, MIDletEnvironment::finalizeMIDletEnvironment, MIDletEnvironment::currentView,
+            MIDletEnvironment::isSuspended};
 }
 
 }  // namespace

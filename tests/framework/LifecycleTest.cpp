@@ -47,7 +47,7 @@ TEST_F(LifecycleTest, TheBlockingInitialisationRaisesNoTrigger) {
     EXPECT_EQ(ViewHandler::_lastTrigger, CEvents::NONE);
 }
 
-TEST_F(LifecycleTest, SuspendingStopsTicksTimeAndInputUntilTheGameIsShownAgain) {
+TEST_F(LifecycleTest, SuspendingStopsTicksTimeAndInputUntilAPressOnTheShownGame) {
     _bundle.setView(CViews::SHOP, {.tick = hook_tickShop});
     start();
     enter(CViews::SHOP);
@@ -62,12 +62,48 @@ TEST_F(LifecycleTest, SuspendingStopsTicksTimeAndInputUntilTheGameIsShownAgain) 
     EXPECT_THAT(noted().takeCalls(), ElementsAre("paintShop"));
     EXPECT_EQ(Keys::_actions, 0);
 
+    // Shown again, it waits behind its curtain; keys other than the fire key are swallowed.
     _application.applicationDidBecomeActive();
     _host.advance(shell::Application::RESUME_DELAY_MS);
+    press(host::Key::Left);
     tick(3);
+    EXPECT_TRUE(Lifecycle::isApplicationSuspended());
+    EXPECT_EQ(Timing::tickNumber, 5);
+    EXPECT_THAT(noted().takeCalls(), IsEmpty());
+
+    // The touch that resumes goes no further, not even its release.
+    _application.touchChanged(host::TouchPhase::Began, 2, 10, 10);
+    _application.touchChanged(host::TouchPhase::Ended, 2, 10, 10);
+    tick(3);
+    EXPECT_FALSE(Lifecycle::isApplicationSuspended());
     EXPECT_EQ(Timing::tickNumber, 8);
     EXPECT_EQ(Timing::getGlobalTime(), 8 * Timing::tickInterval);
     EXPECT_EQ(Pointers::getPointerCount(), 0);
+}
+
+TEST_F(LifecycleTest, TheFirstShowStartsTheGameAndALaterOneResumesItOnlyWhenTheCurtainIsWaived) {
+    start();
+    tick(2);
+    EXPECT_EQ(Timing::tickNumber, 2);
+
+    const auto comeBack = [this] {
+        _application.applicationWillResignActive();
+        _application.applicationDidBecomeActive();
+        _host.advance(shell::Application::RESUME_DELAY_MS);
+        tick(2);
+    };
+    comeBack();
+    EXPECT_EQ(Timing::tickNumber, 2);
+    _application.keyChanged(host::Key::Enter, true);
+    _application.keyChanged(host::Key::Enter, false);
+    tick(2);
+    EXPECT_EQ(Timing::tickNumber, 4);
+    EXPECT_EQ(Keys::_actions, 0);
+
+    Lifecycle::_ignorePauseCurtain = true;
+    comeBack();
+    EXPECT_EQ(Timing::tickNumber, 6);
+    EXPECT_FALSE(Lifecycle::_ignorePauseCurtain);
 }
 
 TEST_F(LifecycleTest, ASuspendedGameIsRepaintedWhileANewSizeSettles) {

@@ -84,7 +84,7 @@ TEST(BootTest, TheGameComesUpThroughItsSplashScreensAndASecondStartIsTheSame) {
                                             HasSubstr(": damaged")))));
 }
 
-TEST(BootTest, ItCanBeSuspendedAtAnyMomentOnTheWayAndThenLeftByItsExitButton) {
+TEST(BootTest, ItCanBeSuspendedAtAnyMomentOnTheWayResumedByAPressAndThenLeftByItsExitButton) {
     Driver driver(optionsFor());
     for (int step = 0; step < 500 && driver.view() != CViews::MAIN_MENU; ++step) {
         const int ticks = Timing::tickNumber;
@@ -92,8 +92,12 @@ TEST(BootTest, ItCanBeSuspendedAtAnyMomentOnTheWayAndThenLeftByItsExitButton) {
         driver.tick(3);
         ASSERT_EQ(Timing::tickNumber, ticks);
 
+        // Back in focus it stands still until the press that resumes it.
         driver.resume();
-        driver.view() == CViews::SPLASH_SCREEN ? driver.key(Key::Enter) : driver.tick();
+        driver.tick(3);
+        ASSERT_EQ(Timing::tickNumber, ticks);
+        driver.key(Key::Enter);
+        if (driver.view() == CViews::SPLASH_SCREEN) driver.key(Key::Enter);
     }
     ASSERT_EQ(driver.view(), CViews::MAIN_MENU);
 

@@ -96,9 +96,7 @@ public:
     bool act() {
         const int choice = below(200);
         if (choice == 0) {
-            _driver.suspend();
-            _driver.tick(below(3));
-            _driver.resume();
+            suspendAndResume();
             return false;
         }
         if (choice == 1 && _driver.view() == CViews::GAME) {
@@ -136,6 +134,21 @@ public:
 
 private:
     int below(std::ptrdiff_t bound) { return static_cast<int>(_random() % bound); }
+
+    /// Away for a while; back, a few keys that do nothing, and then a press that resumes the game.
+    void suspendAndResume() {
+        _driver.suspend();
+        _isDown.fill(false);  // the window let go of every finger
+        _driver.tick(below(3));
+        _driver.resume();
+        for (int presses = below(3); presses > 0; --presses)
+            _driver.key(below(2) == 0 ? Key::Up : Key::Escape);
+        switch (below(3)) {
+            case 0: _driver.key(Key::Enter); break;
+            case 1: _driver.key(Key::Space); break;
+            default: useFinger(0); break;
+        }
+    }
 
     /// A while of good driving, so that races end and their results show.
     void driveWell() {

@@ -99,6 +99,26 @@ TEST_F(ApplicationTest, KeysAreFingersOnlyWhileARaceLasts) {
     EXPECT_EQ(_journal.takeEvents(), "action 2, key 55");
 }
 
+TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRelease) {
+    enter(CViews::GAME);
+    _journal.takeEvents();
+    _journal.suspended = true;
+
+    for (const Key key : {Key::Left, Key::Space, Key::Escape, Key::Enter, Key{'7'}}) {
+        _application.keyChanged(key, true);
+        _application.keyChanged(key, false);
+    }
+    _application.touchChanged(TouchPhase::Began, 3, 50, 60);
+    _journal.suspended = false;
+    _application.touchChanged(TouchPhase::Ended, 3, 50, 60);
+    EXPECT_EQ(_journal.takeEvents(), "action 2, action 8, action 8, key 55, press 50 60, lift 50 60");
+
+    // Running again, the same keys are the race's buttons.
+    _application.keyChanged(Key::Space, true);
+    _application.keyChanged(Key::Space, false);
+    EXPECT_EQ(_journal.takeEvents(), "press 440 305, lift 440 305");
+}
+
 TEST_F(ApplicationTest, EachKeyPressesItsRaceButtonAndNoOther) {
     struct KeyButton {
         Key key;

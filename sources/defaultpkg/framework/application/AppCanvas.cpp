@@ -5,6 +5,7 @@
 #include "defaultpkg/framework/drawing/CanvasOverlays.h"
 #include "defaultpkg/framework/input/Keys.h"
 #include "defaultpkg/framework/input/Pointers.h"
+#include "defaultpkg/framework/views/Commands.h"
 #include "defaultpkg/framework/views/ViewPainting.h"
 #include "defaultpkg/model/Clock.h"
 
@@ -36,6 +37,12 @@ void AppCanvas::_forceRepaintAfterOrientationSwitchIfNecessary(bool force) {
 }
 
 void AppCanvas::keyPressed(int keyCode) {
+    // Behind the curtain the fire key is the primary soft key, which resumes the game; other keys are
+    // swallowed on their way.
+    if (Lifecycle::isApplicationSuspended() && getGameAction(keyCode) == FIRE) {
+        game()._handleSoftKey(Commands::PRIMARY_SOFT_KEY);
+        return;
+    }
     Keys::_keyPressed(keyCode);
 }
 
@@ -44,6 +51,12 @@ void AppCanvas::keyReleased(int keyCode) {
 }
 
 void AppCanvas::pointerPressed(int x, int y, int pointerId) {
+    // A touch anywhere on the curtain is the primary soft key. The touch goes no further: the pointers never
+    // hear of its press, so they drop the rest of it too.
+    if (Lifecycle::isApplicationSuspended()) {
+        game()._handleSoftKey(Commands::PRIMARY_SOFT_KEY);
+        return;
+    }
     Pointers::_setPointer(x, y, Pointers::POINTER_PRESSED, pointerId);
 }
 
@@ -56,7 +69,10 @@ void AppCanvas::pointerReleased(int x, int y, int pointerId) {
 }
 
 void AppCanvas::showNotify() {
-    if (!std::exchange(Lifecycle::firstShowNotify, false)) Lifecycle::_resumeFromSuspendedState();
+    // The first show is the start, which runs at once. After a pause the game stays suspended behind the
+    // curtain that its last frame painted, so that nothing moves before the player has looked and pressed.
+    if (std::exchange(Lifecycle::firstShowNotify, false)) return;
+    if (std::exchange(Lifecycle::_ignorePauseCurtain, false)) Lifecycle::_resumeFromSuspendedState();
 }
 
 void AppCanvas::hideNotify() {

@@ -11,9 +11,8 @@ public:
     // Everything runs on one thread, so no lock is ever taken.
     static inline Reference<Object> ZEPHLAN_LOCK, POINTER_LOCK;
 
-    // The curtain of a suspended game.
+    // The host pauses the sound of a suspended game by itself.
     static inline bool pauseSounds = true;
-    static inline bool _ignorePauseCurtain = false;
 
     // The debug console and the frame-rate display.
     static constexpr const char* _ASSERTION_FAILED_MSG = "Assertion failed";

@@ -22,6 +22,9 @@ public:
     static inline bool _systemIgnorePauseEvents = false;
 
     static inline bool firstShowNotify = true;
+
+    /// Lets the next show resume the game at once, without the curtain and the press it waits for.
+    static inline bool _ignorePauseCurtain = false;
     static inline int _hideNotifyCount = 0;
 
     static bool isApplicationSuspended() { return _applicationSuperState == STATE_SUSPENDED; }

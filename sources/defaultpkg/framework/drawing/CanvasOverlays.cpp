@@ -3,8 +3,10 @@
 #include <climits>
 
 #include "defaultpkg/constants/CFonts.h"
+#include "defaultpkg/constants/Config.h"
 #include "defaultpkg/framework/GameServices.h"
 #include "defaultpkg/framework/application/Lifecycle.h"
+#include "defaultpkg/framework/drawing/DecoratedBox.h"
 #include "defaultpkg/framework/drawing/Drawing.h"
 #include "defaultpkg/framework/input/Keys.h"
 #include "defaultpkg/framework/input/Pointers.h"
@@ -48,6 +50,16 @@ constexpr std::u16string_view KEY_LABELS[] = {
     u"",  CLOSE_KEY, u"",
 };
 
+/// The curtain of a suspended game: the frame under a veil of ink, and on a panel its title and a button that
+/// says how to go on, although a press anywhere does.
+constexpr int INK = 0x14284B;
+constexpr int PANEL = 0x245059;
+constexpr int CURTAIN_VEIL = static_cast<int>(0xB0000000 | INK);
+constexpr PackedRect CURTAIN_BORDER = packRect(120, 92, 240, 136);
+constexpr PackedRect CURTAIN_PANEL = packRect(122, 94, 236, 132);
+constexpr PackedRect CURTAIN_TITLE = packRect(120, 104, 240, 40);
+constexpr PackedRect CURTAIN_BUTTON = packRect(160, 160, 160, 44);
+
 constexpr PackedRect keyRectangle(int index) {
     constexpr int width = itemD3(KEYPAD);
     constexpr int height = itemD4(KEYPAD);
@@ -74,11 +86,31 @@ void CanvasOverlays::_paintAppCanvas(const Reference<Graphics>& g, int width, in
         ViewPainting::prePaint(g);
         ViewPainting::postPaint();
     }
+    if (Lifecycle::isApplicationSuspended()) _paintPauseCurtain(g);
 
     TextChecks::_paintFontCheckResults(g, width, height);
     TextChecks::_paintStringCheckResults(g, width, height);
     _paintPointerDebugEntryScreen(g);
     Drawing::graphics = nullptr;
+}
+
+void CanvasOverlays::_paintPauseCurtain(const Reference<Graphics>& g) {
+    Drawing::resetElements(g);
+    Drawing::setARGBColor(g, CURTAIN_VEIL);
+    Drawing::fillRect(g, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    {
+        const ScopedElement border(CURTAIN_BORDER);
+        Drawing::useItem(INK);
+        const ScopedElement panel(CURTAIN_PANEL);
+        Drawing::useItem(PANEL);
+    }
+    {
+        const ScopedElement title(CURTAIN_TITLE);
+        TextDrawing::drawItemName(CFonts::PLATFORMSYSTEM_LIGHT, Config::PAUSE_LABEL, ANCHOR_CENTER);
+    }
+    const ScopedElement button(CURTAIN_BUTTON);
+    DecoratedBox::_drawDecoratedBackground(false, true);
+    TextDrawing::drawItemName(CFonts::PLATFORMSYSTEM_DARK, Config::RESUME_BUTTON_LABEL, ANCHOR_CENTER);
 }
 
 void CanvasOverlays::_paintPointerDebugEntryScreen(const Reference<Graphics>& g) {

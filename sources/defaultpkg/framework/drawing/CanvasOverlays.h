@@ -1,4 +1,5 @@
-// One whole frame of the canvas: the view, and over it the developer's check screens and touch keypad.
+// One whole frame of the canvas: the view, and over it the curtain of a suspended game, the developer's check
+// screens and touch keypad.
 #pragma once
 
 #include "defaultpkg/base/Runtime.h"
@@ -9,6 +10,9 @@ class CanvasOverlays {
 public:
     /// Leaves the frame's graphics null.
     static void _paintAppCanvas(const Reference<Graphics>& g, int width, int height);
+
+    /// Tells the player that the game is suspended, and how to go on. It needs nothing that is loaded.
+    static void _paintPauseCurtain(const Reference<Graphics>& g);
 
     /// The keypad lets developer codes be typed on a touch screen. It opens on a press of three seconds in
     /// the top left corner, followed at once by a tap there.

@@ -158,13 +158,11 @@ int Commands::getSelectedMenuItem() {
 }
 
 bool Commands::_handleSoftKey(int key) {
-    constexpr int PRIMARY_KEY = 0;
-
     if (Lifecycle::isApplicationSuspended()) {
-        if (key == PRIMARY_KEY) Lifecycle::_resumeFromSuspendedState();
+        if (key == PRIMARY_SOFT_KEY) Lifecycle::_resumeFromSuspendedState();
         return true;
     }
-    return key == PRIMARY_KEY && (fireSlot(CCommands::SLOT_PRIMARY) || fireSlot(CCommands::SLOT_FIRE));
+    return key == PRIMARY_SOFT_KEY && (fireSlot(CCommands::SLOT_PRIMARY) || fireSlot(CCommands::SLOT_FIRE));
 }
 
 bool Commands::_sendActionEvent(int action) {

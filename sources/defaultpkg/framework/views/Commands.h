@@ -12,6 +12,10 @@ class Commands : public virtual GameServices {
 public:
     static constexpr int MAX_MENU_ITEMS = 16;
 
+    /// The soft key that `_handleSoftKey` fires its primary command for. No key code reaches it, since the
+    /// code 0 means no key; the canvas hands it on for the presses that resume a suspended game.
+    static constexpr int PRIMARY_SOFT_KEY = 0;
+
     /// By slot; `CCommands::NONE` in an empty one.
     static inline ArrayReference<int> _currentCommands;
 
