@@ -5,9 +5,12 @@
 #include <bit>
 
 #include "defaultpkg/constants/CColors.h"
+#include "defaultpkg/constants/CStrings.h"
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/framework/drawing/Drawing.h"
+#include "defaultpkg/framework/resources/Strings.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
+#include "defaultpkg/framework/views/ViewPainting.h"
 #include "defaultpkg/model/RaceSignals.h"
 #include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/race/EffectSpawner.h"
@@ -238,6 +241,36 @@ TEST_F(HudTest, ATimeAttackLosesOneMedalAFrameAndTheLapCounterStopsAtThree) {
         EXPECT_EQ(Hud::_timeAttackTargetMedal, medal);
     }
     EXPECT_EQ(Hud::_lapCounterText->toUtf8(), "3/3");
+}
+
+// Each question is told apart by making its text a glyph that the font lacks, which paints pure red.
+TEST_F(HudTest, EachWayOutOfThePausedRaceAsksItsOwnQuestion) {
+    constexpr int MISSING_GLYPH = 0xFF0000;
+    start();
+    const Reference<String> menuQuestion = Strings::getString(CStrings::QUIT_QUESTION);
+    const Reference<String> mapQuestion = Strings::getString(CStrings::QUIT_TO_MAP_QUESTION);
+    ASSERT_TRUE(menuQuestion && mapQuestion);
+    EXPECT_NE(menuQuestion->toUtf8(), mapQuestion->toUtf8());
+
+    const auto redIn = [](int view) {
+        ViewHandler::enterView(view, false);
+        return paint([] { ViewPainting::_paintView(Drawing::graphics); }).count(MISSING_GLYPH);
+    };
+    const struct {
+        int view;
+        int question;
+        int otherView;
+    } WAYS_OUT[] = {
+        {CViews::RACE_QUIT_TO_MENU_CONFIRM, CStrings::QUIT_QUESTION, CViews::RACE_QUIT_TO_MAP_CONFIRM},
+        {CViews::RACE_QUIT_TO_MAP_CONFIRM, CStrings::QUIT_TO_MAP_QUESTION, CViews::RACE_QUIT_TO_MENU_CONFIRM},
+    };
+    for (const auto& way : WAYS_OUT) {
+        Strings::_loadedStrings[CStrings::QUIT_QUESTION] = menuQuestion;
+        Strings::_loadedStrings[CStrings::QUIT_TO_MAP_QUESTION] = mapQuestion;
+        Strings::_loadedStrings[way.question] = "\u4E00"_s;
+        EXPECT_GT(redIn(way.view), 0) << way.view;
+        EXPECT_EQ(redIn(way.otherView), 0) << way.view;
+    }
 }
 
 TEST_F(HudTest, BubblesFillTheirSlotsAndAllLeaveTheScreen) {

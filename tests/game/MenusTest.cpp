@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "defaultpkg/constants/CFonts.h"
 #include "defaultpkg/constants/CLevelSettings.h"
 #include "defaultpkg/constants/CSounds.h"
 #include "defaultpkg/constants/CStrings.h"
@@ -14,8 +15,10 @@
 #include "defaultpkg/framework/resources/Database.h"
 #include "defaultpkg/framework/resources/Strings.h"
 #include "defaultpkg/framework/text/Lists.h"
+#include "defaultpkg/framework/text/Markup.h"
 #include "defaultpkg/framework/text/TextBox.h"
 #include "defaultpkg/framework/text/TextChecks.h"
+#include "defaultpkg/framework/text/TextMetrics.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/framework/views/ViewPainting.h"
 #include "defaultpkg/model/Career.h"
@@ -44,6 +47,38 @@ constexpr int MAIN_MENU_ROW = 66;
 constexpr int OPTIONS_ROW = 121;
 constexpr int HELP_ROW = 99;
 constexpr int ROW = 45;
+
+/// A line of a text as a box breaks it.
+struct Line {
+    int height = 0;
+    bool heading = false;
+    bool inked = false;  ///< it has a character to show, not only breaks, blanks and tags
+};
+
+/// The lines of a text in a box of this width with the help pages' fonts.
+std::vector<Line> linesOf(const Reference<String>& text, int width) {
+    std::vector<Line> lines;
+    int font = -1;
+    for (int start = 0; start < text->length();) {
+        font = Markup::_getFontForLine(font, text, start, CFonts::MEDIUM, CFonts::SMALL);
+        const int length = TextMetrics::nextLine(font, width, text, start);
+        Line line{.height = TextMetrics::getFontHeight(font), .heading = font == CFonts::MEDIUM};
+        bool inTag = false;
+        for (int at = start; at < start + length; ++at) {
+            const char16_t c = text->charAt(at);
+            if (c == u'{') {
+                inTag = true;
+            } else if (c == u'}') {
+                inTag = false;
+            } else if (!inTag && c != TextBox::LINE_BREAK_CHAR && c != u' ') {
+                line.inked = true;
+            }
+        }
+        lines.push_back(line);
+        start += length;
+    }
+    return lines;
+}
 
 class MenusTest : public ::testing::Test {
 protected:
@@ -194,6 +229,47 @@ TEST_F(MenusTest, ALongTextIsPagedByItsArrowsAndByMore) {
     EXPECT_FALSE(box->canScrollDown());
 }
 
+// Each page that has a next one ends on a whole line and not on a heading, and each page after the first
+// shows a few lines: a page turned for one line's sake is a fragment.
+TEST_F(MenusTest, EveryHelpPageEndsOnAWholeLineAndNoneIsAFragment) {
+    constexpr int FEWEST_LINES = 3;
+    constexpr int MOST_PAGES = 4;
+
+    for (int chapter = 0; chapter < game().getListItemCount_HelpChapter(); ++chapter) {
+        ViewHandler::selectedHelpChapter = chapter;
+        open(CViews::HELP);
+        const Reference<TextBox> box = ViewHandler::_textBox;
+        const int height = itemD4(box->rectangle());
+        const std::vector<Line> lines = linesOf(box->_getText(), itemD3(box->rectangle()));
+
+        for (int page = 0; page < MOST_PAGES; ++page) {
+            int y = box->firstLineY();
+            int inked = 0;
+            const Line* last = nullptr;
+            for (int index = box->firstVisibleLine();
+                 index < box->firstVisibleLine() + box->visibleLineCount(); ++index) {
+                const Line& line = lines.at(index);
+                if (line.inked) {
+                    EXPECT_LE(y + line.height, height)
+                        << "chapter " << chapter << ", page " << page << ", line " << index << " is cut";
+                    ++inked;
+                    last = &line;
+                }
+                y += line.height;
+            }
+            if (page > 0) {
+                EXPECT_GE(inked, FEWEST_LINES) << "chapter " << chapter << ", page " << page;
+            }
+            if (!box->canScrollDown()) break;
+
+            ASSERT_NE(last, nullptr);
+            EXPECT_FALSE(last->heading) << "chapter " << chapter << ", page " << page << " ends on a heading";
+            box->nextPage();
+        }
+        EXPECT_FALSE(box->canScrollDown()) << "chapter " << chapter << " has too many pages";
+    }
+}
+
 TEST_F(MenusTest, AShortTutorialGetsABoxThatFitsAndClosesOnATapInside) {
     openMapTutorial(linesOfText(2));
     const PackedRect box = TextBoxViews::lastTextBoxElement;
@@ -341,6 +417,21 @@ TEST_F(MenusTest, TheStringCheckReportsAStringThatDoesNotFitAndRestoresTheRest) 
     EXPECT_EQ(TextChecks::_stringCheckResult->toUtf8(), "210=0:2");
     _game.tick();
     EXPECT_EQ(_game.frame().at(470, 310), 0xFFFF0000);
+}
+
+TEST_F(MenusTest, TheWayOutShowsTheLoadingSceneWithoutItsWord) {
+    static constexpr std::uint32_t MISSING_GLYPH = 0xFFFF0000;
+    Strings::_loadedStrings[CStrings::LOADING] = "\u4E00"_s;
+
+    const Reference<Graphics> g = javax::microedition::lcdui::GraphicsFlusher::getInstance().graphics();
+    const auto missingGlyphs = [&g](int view) {
+        ViewHandler::enterView(view, false);
+        Drawing::resetElements(g);
+        ViewPainting::_paintView(g);
+        return std::ranges::count(g->readPixels().pixels, MISSING_GLYPH);
+    };
+    EXPECT_GT(missingGlyphs(CViews::LOAD_MENU), 0) << "a load shows the word";
+    EXPECT_EQ(missingGlyphs(CViews::LOAD_SIMPLE_OUTRO), 0);
 }
 
 TEST_F(MenusTest, EveryViewOverTheMenusPaintsTheWholeScreenWithAllItsGlyphs) {

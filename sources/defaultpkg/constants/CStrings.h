@@ -37,6 +37,7 @@ struct CStrings : ClassState<CStrings> {
     static constexpr int RACE_OVER = 72;
     static constexpr int ELIMINATED = 73;
     static constexpr int PICK_UP = 112;  ///< + weapon
+    static constexpr int QUIT_TO_MAP_QUESTION = 252;
     static constexpr int RESTART_QUESTION = 253;
     static constexpr int RACE_FAILED = 254;
     static constexpr int QUIT_QUESTION = 255;

@@ -95,8 +95,18 @@ void RaceMessages::paintRaceCompleteMessage() {
     paintString(CStrings::TOUCH_TO_CONTINUE, MIDDLE + offset);
 }
 
-void RaceMessages::paintRaceQuitConfirmScreen() {
-    paintQuestion(CStrings::QUIT_QUESTION);
+void RaceMessages::paintRaceQuitConfirmScreen(int question) {
+    paintQuestion(question);
+}
+
+// Both ways out of a race once asked the same "Leave the race?", so a player could not tell from the
+// question whether a yes went to the map or to the menu.
+void RaceMessages::paintView_RaceQuitToMenuConfirm() {
+    paintRaceQuitConfirmScreen(CStrings::QUIT_QUESTION);
+}
+
+void RaceMessages::paintView_RaceQuitToMapConfirm() {
+    paintRaceQuitConfirmScreen(CStrings::QUIT_TO_MAP_QUESTION);
 }
 
 void RaceMessages::paintRaceRestartConfirmScreen() {

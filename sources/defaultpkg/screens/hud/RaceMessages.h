@@ -18,11 +18,12 @@ public:
     static void paintRaceFinishedMessage();
     static void paintRaceCompleteMessage();
 
-    static void paintRaceQuitConfirmScreen();
+    /// `question` is a string id; each way out has its own, which names where a yes leads.
+    static void paintRaceQuitConfirmScreen(int question);
     static void paintRaceRestartConfirmScreen();
 
-    void paintView_RaceQuitToMenuConfirm() override { paintRaceQuitConfirmScreen(); }
-    void paintView_RaceQuitToMapConfirm() override { paintRaceQuitConfirmScreen(); }
+    void paintView_RaceQuitToMenuConfirm() override;
+    void paintView_RaceQuitToMapConfirm() override;
     void paintView_RaceRestartConfirm() override { paintRaceRestartConfirmScreen(); }
 
 protected:

@@ -35,6 +35,12 @@ void MessageScreens::paintLoadingScreen() {
     paintProgressScreen(nullptr, Strings::getString(CStrings::LOADING), CUIBackground::LOADING);
 }
 
+// The way out only waits for the music to fade, and once said "Loading" while it did; a player who has
+// just pressed Exit sees the same scene without a word.
+void MessageScreens::paintView_LoadSimpleOutro() {
+    paintProgressScreen(nullptr, nullptr, CUIBackground::LOADING);
+}
+
 void MessageScreens::paintView_ResetGame() {
     paintProgressScreen(Strings::getString(CStrings::RESET_TITLE), Strings::getString(CStrings::RESETTING),
                         CUIBackground::LOADING);

@@ -26,7 +26,7 @@ public:
     void paintView_LoadShop() override { paintLoadingScreen(); }
     void paintView_LoadVehicleSelection() override { paintLoadingScreen(); }
     void paintView_LoadGameEndAnimation() override { paintLoadingScreen(); }
-    void paintView_LoadSimpleOutro() override { paintLoadingScreen(); }
+    void paintView_LoadSimpleOutro() override;
     void paintView_ResetGame() override;
     void paintView_SaveOptions() override;
 
