@@ -180,6 +180,8 @@ TEST_F(SaveTest, AShortRecordGivesANewCareerAndALongOneIsRead) {
 
     for (const auto& [length, money] :
          {std::pair{0, 1}, {79, 1}, {Resources::RESOURCE_BUFFER_SIZE + 1, 100}}) {
+        Career::playerMoney = 100;
+        ASSERT_TRUE(save()) << "a short record's store has been kept aside";
         std::vector<char> record = whole;
         record.resize(length);
         setRecord(CAREER, record);
@@ -187,6 +189,42 @@ TEST_F(SaveTest, AShortRecordGivesANewCareerAndALongOneIsRead) {
         Career::playerMoney = 7;
         run(Task::RESTORE_CAREER);
         EXPECT_EQ(Career::playerMoney, money) << length;
+    }
+}
+
+// A store whose checksum holds but whose record is short is kept aside as a damaged one; the next save
+// starts a new file and leaves the old one alone.
+TEST_F(SaveTest, AShortRecordIsKeptAsideByteForByteAndTheNextSaveStartsAfresh) {
+    const std::string folder = _host.files().documentsFolder() + "/";
+    for (const auto& [name, length] : {std::pair{CAREER, 79}, {CAREER, 0}, {OPTIONS, 5}}) {
+        SCOPED_TRACE(std::string(name) + " of " + std::to_string(length));
+        const std::string path = folder + name + ".rs";
+        Career::playerMoney = 100;
+        SoundOptions::setMusicVolumeLevel(1);
+        ASSERT_TRUE(save());
+        std::vector<char> record = recordOf(name);
+        record.resize(length);
+        setRecord(name, record);
+        const std::vector<char> shortFile = host::Files::read(path).value();
+
+        const std::string aside = path + (length == 0 ? ".damaged2" : ".damaged");
+        const int linesBefore = _host.log().count(path + ":");
+        restartAndRestore();
+        run(Task::RESTORE_OPTIONS | Task::RESTORE_CAREER);
+        EXPECT_EQ(_host.log().count(path + ":"), linesBefore + 1);
+        EXPECT_EQ(_host.log().count("kept as " + aside), 1);
+        EXPECT_EQ(host::Files::read(aside), shortFile);
+        EXPECT_FALSE(host::Files::exists(path));
+        if (std::string_view(name) == CAREER)
+            EXPECT_EQ(Career::playerMoney, 1);
+        else
+            EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), SoundOptions::DEFAULT_VOLUME_LEVEL);
+
+        Career::playerMoney = 50;
+        ASSERT_TRUE(save());
+        restartAndRestore();
+        EXPECT_EQ(Career::playerMoney, 50);
+        EXPECT_EQ(host::Files::read(aside), shortFile);
     }
 }
 

@@ -1,6 +1,8 @@
 // A career in the real game: the map, the shop, the choice of vehicles, and what follows a race.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "defaultpkg/constants/CCommands.h"
 #include "defaultpkg/constants/CItem.h"
 #include "defaultpkg/constants/CLevelSettings.h"
@@ -465,6 +467,18 @@ TEST_F(CareerTest, AFullOrReadOnlyFolderFailsTheSaveAfterARaceAndTheNextRaceIsSa
         EXPECT_EQ(Career::playerMoney, money);
         EXPECT_EQ(Career::trackMedals[FIRST_TRACK], CLevelSettings::MEDAL_GOLD);
     }
+}
+
+TEST_F(CareerTest, APurseNearTheTopWinsUpToTheLargestIntAndIsSavedSo) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    ASSERT_NO_FATAL_FAILURE(launchToMap());
+    Career::playerMoney = MOST - 10;
+    ASSERT_NO_FATAL_FAILURE(winRace());
+    EXPECT_EQ(Career::playerMoney, MOST);
+    ASSERT_TRUE(leads(LEFT_BUTTON, V::WORLD_MAP));
+
+    ASSERT_NO_FATAL_FAILURE(launch());
+    EXPECT_EQ(Career::playerMoney, MOST);
 }
 
 TEST_F(CareerTest, AFullDiskIsReportedAtTheStartAndTheGameGoesOn) {

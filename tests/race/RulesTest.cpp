@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "defaultpkg/constants/CResourceGroups.h"
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/framework/resources/LoadingViews.h"
@@ -243,6 +245,34 @@ TEST_F(Cheating, CodesWorkAsNumbersAndAsTyped) {
     EXPECT_THAT(Career::trackMedals.span(0, CLevelSettings::TRACK_COUNT), ::testing::Each(BRONZE));
     enter(1637094528, CViews::WORLD_MAP);
     EXPECT_THAT(Career::trackMedals.span(0, CLevelSettings::TRACK_COUNT), ::testing::Each(GOLD));
+}
+
+TEST_F(Cheating, MoneyThatIsWonStopsAtTheLargestInt) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    struct Gain {
+        const char* name;
+        int amount;
+        void (*apply)();
+    };
+    const Gain gains[] = {
+        {"a gold prize", prize(GOLD) + prize(SILVER) + prize(BRONZE),
+         [] { GameLogic::rewardMoneyAndMedal(GOLD); }},
+        {"the money code", 1000, [] { enter(58213, CViews::SHOP); }},
+    };
+
+    Cheats::useCheats = true;
+    for (const auto& [name, amount, apply] : gains) {
+        for (const auto& [before, after] : {std::pair{0, amount},
+                                            {MOST - amount, MOST},
+                                            {MOST - amount + 1, MOST},
+                                            {MOST - 1, MOST},
+                                            {MOST, MOST}}) {
+            Career::trackMedals[Career::track] = NO_MEDAL;
+            Career::playerMoney = before;
+            apply();
+            EXPECT_EQ(Career::playerMoney, after) << name << " on " << before;
+        }
+    }
 }
 
 TEST_F(Cheating, RaceCodesDecideTheMedal) {

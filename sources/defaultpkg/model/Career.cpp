@@ -1,5 +1,9 @@
 #include "defaultpkg/model/Career.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "defaultpkg/constants/CItem.h"
 
 namespace defaultpkg {
@@ -14,6 +18,12 @@ void Career::startNewCareer() {
     tutorialMessagesShown = 0;
     playerGameEndScreensShown = 0;
     for (const auto& array : {trackMedals, playerShopItems, vehicleUpgrades}) array.fill(0);
+}
+
+void Career::addMoney(int amount) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t sum = std::int64_t{playerMoney} + amount;
+    playerMoney = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
 }
 
 void Career::initStatics() {

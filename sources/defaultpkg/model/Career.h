@@ -40,6 +40,10 @@ public:
 
     static void startNewCareer();
 
+    /// Every gain of money goes through here. It stops at the largest int: a purse near the top of the range
+    /// would otherwise wrap round to a debt of two billion.
+    static void addMoney(int amount);
+
 protected:
     static void initStatics();
     static void releaseStatics() { trackMedals = playerShopItems = vehicleUpgrades = nullptr; }

@@ -31,7 +31,7 @@ void awardEverywhere(int medal) {
 }
 
 void addMoney() {
-    Career::playerMoney += 1000;
+    Career::addMoney(1000);
 }
 
 void setPlaces(const Places& places) {

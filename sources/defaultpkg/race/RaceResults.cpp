@@ -131,7 +131,7 @@ void GameLogic::rewardMoneyAndMedal(int medal) {
         for (int step = best + 1; step <= medal; ++step) s_lastMoneyPrize += prizeFor(step);
         best = static_cast<char>(medal);
     }
-    Career::playerMoney += s_lastMoneyPrize;
+    Career::addMoney(s_lastMoneyPrize);
 }
 
 }  // namespace defaultpkg

@@ -1,5 +1,7 @@
 #include "defaultpkg/framework/application/Persistence.h"
 
+#include <string>
+
 #include "defaultpkg/constants/Config.h"
 #include "defaultpkg/framework/audio/SoundOptions.h"
 #include "defaultpkg/framework/resources/Resources.h"
@@ -89,14 +91,19 @@ bool writeRecord(const Reference<String>& storeName, int length) {
     return written;
 }
 
-/// Answers the record's length, or -1.
-int readRecord(const Reference<String>& storeName) {
+/// Reads the record into the transfer buffer, and answers whether it holds its whole layout of `needed`
+/// bytes. A store is trusted as a whole by its checksum, but a record shorter than its layout is as useless
+/// as a damaged file: it is kept aside like one, so that the save that follows does not overwrite it.
+bool readRecord(const Reference<String>& storeName, int needed) {
     const auto store = RecordStore::openRecordStore(storeName, false);
-    if (!store) return -1;
+    if (!store) return false;
 
     const int length = store->getRecord(RECORD_ID, Resources::resourceBuffer, 0);
+    if (length >= 0 && length < needed)
+        store->setAside("record of " + std::to_string(length) + " bytes, " + std::to_string(needed) +
+                        " expected");
     store->closeRecordStore();
-    return length;
+    return length >= 0 && length >= needed;
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ void Persistence::restoreGameData(const Reference<String>& name) {
     const int needed = name->equals(GAME_DATA_STORE)   ? OPTIONS_RECORD_SIZE
                        : name->equals(GAME_FILE_STORE) ? GAME_FILE_RECORD_SIZE
                                                        : 0;
-    if (readRecord(Config::PROJECT_NAME + name) < needed) {
+    if (!readRecord(Config::PROJECT_NAME + name, needed)) {
         game().restoringPersistentDataFailed(name);
         return;
     }

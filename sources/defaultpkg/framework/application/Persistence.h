@@ -26,7 +26,8 @@ public:
 
     static void storeGameData(const Reference<String>& name);
 
-    /// A record that is missing, damaged or too short gives the defaults.
+    /// A record that is missing, damaged or too short gives the defaults. The file of a damaged or short one
+    /// is kept aside, as NAME.rs.damaged, and the next save starts a new one.
     static void restoreGameData(const Reference<String>& name);
 
     // Each of these answers the offset just past its record.

@@ -58,13 +58,13 @@ bool writeRecords(const std::string& path, const Records& records) {
 }
 
 /// Keeps an unreadable store under a name of its own, in case somebody can still rescue it.
-bool moveAside(const std::string& path) {
+bool moveAside(const std::string& path, const std::string& fault = "unreadable") {
     std::string newPath = path + ".damaged";
     for (int number = 2; host::Files::exists(newPath); ++number)
         newPath = path + ".damaged" + std::to_string(number);
 
     if (!host::files().rename(path, newPath)) return false;
-    host::log("%s: unreadable; kept as %s", path.c_str(), newPath.c_str());
+    host::log("%s: %s; kept as %s", path.c_str(), fault.c_str(), newPath.c_str());
     return true;
 }
 
@@ -115,6 +115,15 @@ bool RecordStore::setRecord(int id, const ArrayReference<char>& buffer, int offs
     if (!writeRecords(_path, changed)) return false;
 
     _records = std::move(changed);
+    return true;
+}
+
+bool RecordStore::setAside(const std::string& fault) {
+    if (!moveAside(_path, fault)) {
+        host::log("%s: %s; could not be kept aside", _path.c_str(), fault.c_str());
+        return false;
+    }
+    _records.clear();
     return true;
 }
 

@@ -41,6 +41,11 @@ public:
     /// Every change has been written by the time it returns, so there is nothing left to do.
     void closeRecordStore() {}
 
+    /// For a store whose records make no sense to its reader: its file is kept aside as an unreadable one is,
+    /// and the log says why, so that the next save starts a new store rather than overwriting it. False when
+    /// the file could not be moved.
+    bool setAside(const std::string& fault);
+
 private:
     std::string _path;
     Records _records;
