@@ -149,7 +149,8 @@ void ChaseCamera::calculateFrustum() {
     _projectionTransform.mulLeft(_camera->getProjection());
     _projectionTransform.transpose();
 
-    // Each plane is where one coordinate reaches w, or -w.
+    // Each plane is where one coordinate reaches w, or -w. Which of a pair comes first does not matter: the
+    // tests of the frustum want a point or box inside every plane, in whatever order.
     for (int index = 0; index < std::ssize(_frustum); ++index) {
         const int axis = index / 2;
         const float sign = index % 2 == 0 ? -1 : 1;

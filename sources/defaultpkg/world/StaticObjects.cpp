@@ -14,10 +14,11 @@ namespace {
 
 using namespace m3g;
 
-/// The last four phases place a kind each.
-enum Phase { TABLES, MODELS, FIRST_PLACEMENT, PHASE_COUNT = FIRST_PLACEMENT + 4 };
+/// What each placement phase places; the last places nothing.
+enum Kind { BARRELS, CRATES, DECORATIONS, NOTHING, KIND_COUNT };
 
-enum Kind { BARRELS, CRATES, DECORATIONS };
+/// The last phases place a kind each.
+enum Phase { TABLES, MODELS, FIRST_PLACEMENT, PHASE_COUNT = FIRST_PLACEMENT + KIND_COUNT };
 
 /// Crates and barrels have their base this far under the ground, and hover from there.
 constexpr float ITEM_DEPTH = 0.5F;
@@ -127,20 +128,25 @@ void StaticObjects::placeDecorations() {
 
 void StaticObjects::calculateStaticObjectTransform(Mesh& mesh, int index, int position, bool normalised) {
     const Vector point = Level::positionOf(position, normalised);
-    if (!normalised) {
-        const WorldVector base = HeightField::groundAt(point) - WorldVector{0, ITEM_DEPTH, 0};
-        std::ranges::copy(std::array{base.x, base.y, base.z},
-                          _staticObjectBasePos.span(3 * index, 3).begin());
-        mesh.setTransform(placedAt(base));
-        return;
-    }
+    if (normalised)
+        standDecoration(mesh, index, point);
+    else
+        standItem(mesh, index, point);
+}
 
+void StaticObjects::standItem(Mesh& mesh, int item, Vector point) {
+    const WorldVector base = HeightField::groundAt(point) - WorldVector{0, ITEM_DEPTH, 0};
+    std::ranges::copy(std::array{base.x, base.y, base.z}, _staticObjectBasePos.span(3 * item, 3).begin());
+    mesh.setTransform(placedAt(base));
+}
+
+void StaticObjects::standDecoration(Mesh& mesh, int decoration, Vector point) {
     WorldVector axis = getStaticObjectNormal(point);
-    if (index % 2 != 0) std::swap(axis.x, axis.z);
+    if (decoration % 2 != 0) std::swap(axis.x, axis.z);
 
     const auto transform = placedAt(HeightField::groundAt(point));
     transform->postRotateQuat(axis.x, axis.y, axis.z, 1);
-    transform->postRotate(turnOfDecoration(index), 0, 1, 0);
+    transform->postRotate(turnOfDecoration(decoration), 0, 1, 0);
     mesh.setTransform(transform);
 }
 

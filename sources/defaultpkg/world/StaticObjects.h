@@ -39,9 +39,6 @@ public:
     /// Spins and bobs the crates and barrels, once a painted frame.
     static void updateMineAndCrateTransformsStuff();
 
-    /// Places the barrels (kind 0), the crates (1) or the decorations (2); any other kind places nothing.
-    static void placeStaticObjectsToLevel(int kind);
-
     /// Stands a mesh at a packed position: crate or barrel `index` at the centre of a cell, whose base it
     /// records, or, when `normalised`, decoration `index` at a share of the level, leaning with the ground.
     static void calculateStaticObjectTransform(Mesh& mesh, int index, int position, bool normalised);
@@ -56,9 +53,17 @@ protected:
 private:
     static void prepareTables();
     static void loadModels();
+
+    /// Places the barrels (kind 0), the crates (1) or the decorations (2); any other kind places nothing.
+    static void placeStaticObjectsToLevel(int kind);
     static void placeItems(const ArrayReference<int>& cells, Model model);
     static void placeDecorations();
     static Reference<Mesh> addStaticObjectToScene(int model);
+
+    /// Crate or barrel `item`, sunk a little into the ground; records its base.
+    static void standItem(Mesh& mesh, int item, Vector point);
+    /// Decoration `decoration`, leaning with the ground and turned its own way.
+    static void standDecoration(Mesh& mesh, int decoration, Vector point);
 
     static std::vector<Reference<Mesh>> _staticObjectModels;
 };

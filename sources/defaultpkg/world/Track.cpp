@@ -121,7 +121,7 @@ void Track::createSubdivisionArea(int areaColumn, int areaRow) {
         const int quadRow = quad / Geometry::AREA_COLUMNS;
         const Geometry::QuadCell cell(areaColumn * Geometry::AREA_COLUMNS + quadColumn,
                                       areaRow * Geometry::AREA_ROWS + quadRow);
-        Geometry::calculateQuadPosition(areaColumn, areaRow, quadColumn, quadRow, cell, 12 * quad);
+        Geometry::calculateQuadPosition(cell, 12 * quad);
         Geometry::calculateTexcoords(cell.tileCode(), 8 * quad, Geometry::_tempTrackGeomTexCoord);
         Geometry::calculateQuadShades(cell, 12 * quad);
     }

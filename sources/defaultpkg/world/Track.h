@@ -39,7 +39,7 @@ private:
     static void initTempVertexPositions();
     static void initTrackGroups();
     static void initTerrainAppearance();
-    /// One strip, shared by every area.
+    /// One strip serves every area: all lay out their quads alike, so their indices are the same.
     static void initTempTrackTriangleStrips();
     static void initTempTrackGeomMesh();
     static void createSubdivisionArea(int areaColumn, int areaRow);

@@ -103,23 +103,22 @@ TrackGeometry::Reflection::Reflection(int index, int count)
            : isFlipped ? 2 * count - index - 1
                        : index) {}
 
-TrackGeometry::QuadCell::QuadCell(int meshColumn, int meshRow)
-    : across(meshColumn - BORDER_AREAS * AREA_COLUMNS, Level::s_colCount),
-      down(meshRow - BORDER_AREAS * AREA_ROWS, Level::s_rowCount) {}
+TrackGeometry::QuadCell::QuadCell(int column, int row)
+    : meshColumn(column),
+      meshRow(row),
+      across(column - BORDER_AREAS * AREA_COLUMNS, Level::s_colCount),
+      down(row - BORDER_AREAS * AREA_ROWS, Level::s_rowCount) {}
 
 int TrackGeometry::QuadCell::tileCode() const {
     return across.isFlipped || down.isFlipped ? BORDER_TILE : Level::tileAt(across.cell, down.cell);
 }
 
-void TrackGeometry::calculateQuadPosition(int areaColumn, int areaRow, int quadColumn, int quadRow,
-                                          const QuadCell& cell, int index) {
-    const int meshColumn = areaColumn * AREA_COLUMNS + quadColumn;
-    const int meshRow = areaRow * AREA_ROWS + quadRow;
+void TrackGeometry::calculateQuadPosition(const QuadCell& cell, int index) {
     for (const Corner& corner : CORNERS) {
         const std::span position = _tempTrackGeomPosition.span(index, 3);
-        position[0] = static_cast<short>(CELL * (meshColumn + corner.x));
+        position[0] = static_cast<short>(CELL * (cell.meshColumn + corner.x));
         position[1] = meshHeight(HeightField::heightAt(cell.across.side(corner.x), cell.down.side(corner.z)));
-        position[2] = static_cast<short>(CELL * (meshRow + corner.z));
+        position[2] = static_cast<short>(CELL * (cell.meshRow + corner.z));
         index += 3;
     }
 }

@@ -44,20 +44,21 @@ public:
         int cell;
     };
 
-    /// The map cell that the quad at a column and row of the mesh shows; they count from the border's corner.
+    /// A quad at a column and row of the mesh, counted from the border's corner, and the map cell it shows.
     struct QuadCell {
-        QuadCell(int meshColumn, int meshRow);
+        QuadCell(int column, int row);
 
         /// Mirrored quads of the border all show the same plain tile.
         int tileCode() const;
 
+        int meshColumn;
+        int meshRow;
         Reflection across;
         Reflection down;
     };
 
-    /// Writes x, height and z of the four corners of a quad of an area, clockwise from the north-west.
-    static void calculateQuadPosition(int areaColumn, int areaRow, int quadColumn, int quadRow,
-                                      const QuadCell& cell, int index);
+    /// Writes x, height and z of the four corners of a quad, clockwise from the north-west.
+    static void calculateQuadPosition(const QuadCell& cell, int index);
 
     /// Writes the colours of the four corners, from the slopes of the hills under them.
     static void calculateQuadShades(const QuadCell& cell, int index);
