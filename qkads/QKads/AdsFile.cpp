@@ -68,31 +68,46 @@ bool replaceTree(const std::string& package, const std::string& dataDir, const c
     return false;
 }
 
-/// Remembers the number that the waiting package was offered under, so that it is not fetched again.
-void refuseWaitingVersion() {
-    const std::optional<std::string> version = QKstorageRead(UPDATE_VERSION);
-    if (!version) return;
-    host::log("Version %s did not install\n", version->c_str());
-    QKstorageWrite(REFUSED_VERSION, *version);
-}
+/// What became of a waiting package.
+struct Attempt {
+    bool sound = false;
+    bool installed = false;
+    std::optional<std::string> version;  ///< that it was offered under
+};
 
-bool installWaitingPackage(const std::string& dataDir) {
+/// Nothing when no package is waiting.
+std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     const std::lock_guard guard(updateFileMutex());
     const std::string package = documentPath(UPDATE_FILE);
     std::error_code error;
-    if (!fs::is_regular_file(package, error)) return false;
+    if (!fs::is_regular_file(package, error)) return std::nullopt;
 
     host::log("Update file exists\n");
-    const bool sound = verifyUpdate(package);
-    bool installed = false;
-    if (sound) {
+    // Read with the package, as a poll still running may offer the next one as soon as this one is gone.
+    Attempt attempt{.sound = verifyUpdate(package), .version = QKstorageRead(UPDATE_VERSION)};
+    if (attempt.sound) {
         host::log("Update file is OK\n");
         rmDashR(dataDir);
-        installed = replaceTree(package, dataDir, "unpack failed\n");
+        attempt.installed = replaceTree(package, dataDir, "unpack failed\n");
     }
-    if (!installed) refuseWaitingVersion();
     host::Files::remove(package);
-    return sound;
+    return attempt;
+}
+
+/// Remembers the number that a package was offered under when it did not install, or left a catalogue of an
+/// older version, so that it is not fetched again.
+void refuseUnlessInstalled(const Attempt& attempt, const std::string& recorded) {
+    if (!attempt.version) return;
+    if (!attempt.installed) {
+        host::log("Version %s did not install\n", attempt.version->c_str());
+    } else if (leadingNumber(recorded) < leadingNumber(*attempt.version)) {
+        // Otherwise such a package, whole and sound, would be fetched again at every start.
+        host::log("Version %s installed version %s\n", attempt.version->c_str(),
+                  recorded.empty() ? "(none)" : recorded.c_str());
+    } else {
+        return;
+    }
+    QKstorageWrite(REFUSED_VERSION, *attempt.version);
 }
 
 void installDefaultPackage(const std::string& dataDir) {
@@ -107,15 +122,17 @@ void installDefaultPackage(const std::string& dataDir) {
     replaceTree(package, dataDir, "unpack default failed\n");
 }
 
-void recordVersion() {
+/// Answers it; empty when there is none.
+std::string recordVersion() {
     std::string version;
     QKparsePropFile("QKads/info.txt", std::bind_front(infoCb, std::ref(version)));
     if (version.empty()) {
         host::log("No version!\n");
-        return;
+        return version;
     }
     host::log("Version now %s\n", version.c_str());
     QKstorageWrite("adsVersion", version);
+    return version;
 }
 
 }  // namespace
@@ -174,12 +191,13 @@ void rmDashR(const std::string& path) {
 
 bool QKadsExpandFile() {
     const std::string dataDir = documentPath("QKads");
-    const bool updated = installWaitingPackage(dataDir);
+    const std::optional<Attempt> attempt = installWaitingPackage(dataDir);
     const bool missing = !isFolder(dataDir);
     if (missing) installDefaultPackage(dataDir);
 
-    recordVersion();
-    return updated || missing;
+    const std::string version = recordVersion();
+    if (attempt) refuseUnlessInstalled(*attempt, version);
+    return (attempt && attempt->sound) || missing;
 }
 
 }  // namespace qkads

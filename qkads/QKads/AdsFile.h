@@ -12,7 +12,7 @@ namespace qkads {
 constexpr const char* UPDATE_FILE = "QKads.upd";
 
 // Keys of the store: the number under which the waiting package was offered, and the last number whose
-// package failed to install, which is not fetched again.
+// package failed to install or left an older version, which is not fetched again.
 constexpr const char* UPDATE_VERSION = "updateVersion";
 constexpr const char* REFUSED_VERSION = "refusedVersion";
 
@@ -29,7 +29,8 @@ bool unpackUpdate(const std::string& package, const std::string& dataDir);
 void rmDashR(const std::string& path);
 
 /// Installs the waiting package, or the bundle's when there is no catalogue, and records the version that is
-/// there afterwards. Answers whether the catalogue was changed.
+/// there afterwards. The number that the waiting package was offered under is refused when the package did
+/// not install, or left an older version. Answers whether the catalogue was changed.
 bool QKadsExpandFile();
 
 }  // namespace qkads

@@ -129,8 +129,7 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
         return;
     }
     // Kept before the package appears, so that the install knows which number to refuse should it fail.
-    QKstorageWrite(UPDATE_VERSION, std::to_string(version));
-    QKstorageFlush();
+    QKstorageWriteNow(UPDATE_VERSION, std::to_string(version));
     if (!host::files().rename(temporary, waiting)) host::Files::remove(temporary);
 }
 

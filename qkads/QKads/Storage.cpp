@@ -41,6 +41,29 @@ void loadCb(std::string_view key, std::string_view value) {
     entries.push_back(std::move(entry));
 }
 
+/// These two expect the lock to be held.
+void put(std::string_view key, std::string_view value) {
+    RIDA_REQUIRE(key.size() <= MAX_TEXT, "strlen(key) <= 32");
+    RIDA_REQUIRE(value.size() <= MAX_TEXT, "strlen(value) <= 32");
+
+    const auto entry = std::ranges::find(entries, key, &Entry::key);
+    if (entry == entries.end()) {
+        entries.push_back({std::string(key), std::string(value)});
+        dirty = true;
+    } else if (entry->value != value) {
+        entry->value = value;
+        dirty = true;
+    }
+}
+
+void save() {
+    if (!std::exchange(dirty, false)) return;
+
+    std::string text;
+    for (const Entry& entry : entries) text += entry.key + "=" + entry.value + "\n";
+    if (!host::files().replace(documentPath(STORE_FILE), text)) host::log("Unable to write to QKprops");
+}
+
 }  // namespace
 
 std::string documentPath(std::string_view name) {
@@ -80,27 +103,20 @@ std::optional<std::string> QKstorageRead(std::string_view key) {
 }
 
 void QKstorageWrite(std::string_view key, std::string_view value) {
-    RIDA_REQUIRE(key.size() <= MAX_TEXT, "strlen(key) <= 32");
-    RIDA_REQUIRE(value.size() <= MAX_TEXT, "strlen(value) <= 32");
-
     const std::lock_guard guard(lock);
-    const auto entry = std::ranges::find(entries, key, &Entry::key);
-    if (entry == entries.end()) {
-        entries.push_back({std::string(key), std::string(value)});
-        dirty = true;
-    } else if (entry->value != value) {
-        entry->value = value;
-        dirty = true;
-    }
+    put(key, value);
 }
 
 void QKstorageFlush() {
     const std::lock_guard guard(lock);
-    if (!std::exchange(dirty, false)) return;
+    save();
+}
 
-    std::string text;
-    for (const Entry& entry : entries) text += entry.key + "=" + entry.value + "\n";
-    if (!host::files().replace(documentPath(STORE_FILE), text)) host::log("Unable to write to QKprops");
+void QKstorageWriteNow(std::string_view key, std::string_view value) {
+    // One hold of the lock: a `QKstorageInit` between the write and the flush would drop the value unseen.
+    const std::lock_guard guard(lock);
+    put(key, value);
+    save();
 }
 
 }  // namespace qkads

@@ -11,6 +11,7 @@
 #include "com/halvora/platform/runtime/TallyLib/Networking/TallyHTTPClient.h"
 #include "shell/Application.h"
 #include "tests/analytics/AnalyticsTest.h"
+#include "tests/support/RawServer.h"
 
 namespace rida::testing {
 namespace {
@@ -142,19 +143,26 @@ TEST_F(UploadTest, WithoutAnAnswerTheSessionsStay) {
 
 TEST_F(UploadTest, AReportFollowsARedirectOnlyOnItsOwnServer) {
     Collector stranger;
+    // A status line with two spaces, which curl still reads as a redirect.
+    const RawServer loose("HTTP/1.1  307 Temporary Redirect\r\nLocation: " + stranger.url() +
+                          "\r\nContent-Length: 0\r\n\r\n");
     const std::vector<TallySession> stored = TallySession::savedSessions();
-    TallyAPI::setServerURL(_collector.url("/redirect"));
-    for (const auto& [status, target] : {std::pair{307, stranger.url()}, {308, stranger.url()}}) {
+    for (const auto& [server, status] : {std::pair{_collector.url("/redirect"), 307},
+                                         {_collector.url("/redirect"), 308},
+                                         {loose.url("/report"), 307}}) {
         TallySession::setSavedSessions(stored);
-        _collector.redirectTo(target, status);
+        TallyAPI::setServerURL(server);
+        _collector.redirectTo(stranger.url(), status);
         launch();
-        EXPECT_EQ(storedCount(), 1U) << status;
+        EXPECT_EQ(storedCount(), 1U) << server << " " << status;
         terminate();
     }
+    EXPECT_EQ(loose.requests(), 1);
     EXPECT_EQ(stranger.reportCount(), 0U);
-    EXPECT_EQ(_host.log().count("leaves the server"), 2);
+    EXPECT_EQ(_host.log().count("leaves the server"), 3);
 
     TallySession::setSavedSessions(stored);
+    TallyAPI::setServerURL(_collector.url("/redirect"));
     _collector.redirectTo("/report", 308);
     launch();
     EXPECT_EQ(_collector.reportCount(), 1U);
@@ -378,6 +386,38 @@ TEST(HttpClientTest, AnAnswerWithoutEndIsCutAtItsBound) {
         EXPECT_LT(clock.now() - before, 10 * host::SECOND) << path;
     }
     EXPECT_EQ(log.count("larger than 65536 bytes"), 3);
+}
+
+TEST_F(UploadTest, AReplyBeyondItsBoundLeavesTheSessionsStored) {
+    // Whether or not the head gives the length, which decides whether a 200 was seen before the cut.
+    const std::vector<TallySession> stored = TallySession::savedSessions();
+    for (const char* path : {"/unsized", "/sized"}) {
+        const FloodServer server;
+        TallySession::setSavedSessions(stored);
+        TallyAPI::setServerURL(server.url(path));
+        launch();
+        EXPECT_EQ(storedCount(), 1U) << path;
+        terminate();
+    }
+    EXPECT_EQ(_host.log().count("larger than 65536 bytes"), 2);
+}
+
+TEST(HttpClientTest, ARedirectKeepsAPostOnlyWith307And308) {
+    Collector server;
+    for (const int status : {301, 302, 303}) {
+        server.redirectTo("/echo", status);
+        const TallyHTTPResponse response =
+            TallyHTTPClient::post(server.url("/redirect"), "report"sv, {{"Word", "kelp"}});
+        EXPECT_EQ(response.description(), "status:200 error:(null) body:kelp") << status;
+    }
+    std::size_t reports = 0;
+    for (const int status : {307, 308}) {
+        server.redirectTo("/report", status);
+        const TallyHTTPResponse response = TallyHTTPClient::post(
+            server.url("/redirect"), "report"sv, {{"Content-Type", "application/octet-stream"}});
+        EXPECT_EQ(response.statusCode(), 200) << status;
+        EXPECT_EQ(server.report(reports++), "report") << status;
+    }
 }
 
 TEST(HttpClientTest, OnlyTheSameSchemeHostAndPortAreTheSameServer) {

@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "com/halvora/platform/host/Http.h"
+#include "qkads/QKads/AdsData.h"
 #include "qkads/QKads/AdsFile.h"
 #include "qkads/QKads/Downloader.h"
 #include "qkads/QKads/QKads.h"
 #include "qkads/QKads/Storage.h"
 #include "tests/qkads/CatalogueTest.h"
+#include "tests/support/RawServer.h"
 
 namespace qkads::test {
 namespace {
@@ -231,8 +233,17 @@ TEST_F(Download, ARedirectLeadsNowhereButToTheNamedServer) {
     start();
     expectNothingDownloaded();
 
+    // A status line with two spaces, which curl still reads as a redirect.
+    const rida::testing::RawServer loose("HTTP/1.1  302 Found\r\nLocation: " + versions.url() +
+                                         "\r\nContent-Length: 0\r\n\r\n");
+    QKsetCatalogueServer(loose.url());
+    start();
+    EXPECT_EQ(logged("no avail"), 2);
+    expectNothingDownloaded();
+    EXPECT_EQ(loose.requests(), 1);
+
     EXPECT_EQ(versions.requests() + packages.requests(), 0);
-    EXPECT_EQ(logged("leaves the server"), 2);
+    EXPECT_EQ(logged("leaves the server"), 3);
 }
 
 TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
@@ -265,7 +276,10 @@ TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
 }
 
 TEST_F(Download, APackageLeavesRoomForTheSaves) {
-    const std::string package = pack(_update);
+    // Of many pieces, so that a package without a length is checked as it grows.
+    Tree tree = _update;
+    tree["filler"] = std::string(256 * 1024, 'f');
+    const std::string package = pack(tree);
     const std::int64_t size = std::ssize(package);
     struct Case {
         Answer answer;
@@ -274,6 +288,7 @@ TEST_F(Download, APackageLeavesRoomForTheSaves) {
     };
     const Case cases[] = {{body(package), size + SAVE_MARGIN_BYTES - 1, false},
                           {chunked(package), SAVE_MARGIN_BYTES, false},
+                          {chunked(package), SAVE_MARGIN_BYTES + size / 2, false},
                           {body(package), size + SAVE_MARGIN_BYTES, true},
                           {chunked(package), size + SAVE_MARGIN_BYTES, true}};
     serve("QKads-upd.ver", body("2"));
@@ -281,7 +296,8 @@ TEST_F(Download, APackageLeavesRoomForTheSaves) {
     int refusals = 0;
     for (const auto& [answer, free, fetched] : cases) {
         serve("QKads-2.upd", answer);
-        _host.files().setFreeSpace(free);
+        // Free now, and less as the package is written.
+        _host.files().setSpace(_host.files().usedSpace() + free);
         start();
         EXPECT_EQ(logged("too little room"), refusals += fetched ? 0 : 1) << free;
         if (!fetched) {
@@ -298,9 +314,13 @@ TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
     escaping["../outside.txt"] = "out";
     std::string unsound = pack(_update);
     unsound[20] ^= 1;
+    const Tree older = catalogue(1, 3);
 
+    // Packages that do not leave the version that they were offered as, and the catalogue that they leave.
+    const std::pair<std::string, Tree> refusals[] = {
+        {unsound, _shipped}, {pack(escaping), _shipped}, {pack(older), older}, {pack(Tree{}), _shipped}};
     int offered = 1;
-    for (const std::string& refused : {unsound, pack(escaping)}) {
+    for (const auto& [refused, left] : refusals) {
         const std::string version = std::to_string(++offered);
         serve("QKads-upd.ver", body(version));
         serve("QKads-" + version + ".upd", body(refused));
@@ -308,13 +328,13 @@ TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
 
         EXPECT_EQ(logged("updating to " + version), 1);
         EXPECT_EQ(logged(version + " failed to install before"), 2);
-        EXPECT_TRUE(readTree("QKads") == _shipped);
+        EXPECT_TRUE(readTree("QKads") == left) << version;
         EXPECT_EQ(readDocument("outside.txt"), std::nullopt);
     }
 
-    const Tree newer = catalogue(4, 7);
-    serve("QKads-upd.ver", body("4"));
-    serve("QKads-4.upd", body(pack(newer)));
+    const Tree newer = catalogue(++offered, 7);
+    serve("QKads-upd.ver", body(std::to_string(offered)));
+    serve("QKads-" + std::to_string(offered) + ".upd", body(pack(newer)));
     start();
     start();
     EXPECT_TRUE(readTree("QKads") == newer);
@@ -343,18 +363,28 @@ TEST_F(Download, AStalledTransferIsGivenUp) {
 }
 
 TEST_F(Download, StartsThatRaceTheDownloadAlwaysFindAWholeCatalogue) {
-    serve("QKads-upd.ver", body("3"));  // never reached, so that every poll downloads
-    serve("QKads-3.upd", body(pack(_update)));
+    // Every poll is offered a newer version, so that every poll downloads.
+    static constexpr int NEWEST = 40;
+    const auto offered = std::make_shared<std::atomic<int>>(1);
+    serve("QKads-upd.ver", [offered](httplib::Response& response) {
+        body(std::to_string(std::min(++*offered, NEWEST)))(response);
+    });
+    for (int version = 2; version <= NEWEST; ++version) {
+        serve("QKads-" + std::to_string(version) + ".upd", body(pack(catalogue(version, 7))));
+    }
 
     EXPECT_TRUE(eventually([this] {
         QKadsInit(APP, 5, 228, QK_TOWARDS_PLUS_X);
         QKadsTick();
         const Tree installed = readTree("QKads");
-        EXPECT_TRUE(installed == _shipped || installed == _update);
+        const std::string info = installed.contains("info.txt") ? installed.at("info.txt") : "";
+        const int version = info.starts_with("version=") ? leadingNumber(info.substr(8)) : 0;
+        EXPECT_TRUE(installed == _shipped || (version > 1 && installed == catalogue(version, 7))) << version;
         return logged("Update file is OK") >= 10;
     }));
     QKadsShutDown();
     EXPECT_EQ(logged("Update file exists"), logged("Update file is OK"));
+    EXPECT_EQ(logged("did not install") + logged("installed version"), 0);
 }
 
 }  // namespace

@@ -13,6 +13,22 @@ namespace rida::testing {
 
 using javax::microedition::lcdui::GraphicsFlusher;
 
+std::int64_t FailingFiles::usedSpace() const {
+    std::int64_t used = 0;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(documentsFolder(), error), end; entry != end;
+         entry.increment(error)) {
+        const std::uintmax_t size = entry->is_regular_file(error) ? entry->file_size(error) : 0;
+        if (!error) used += static_cast<std::int64_t>(size);
+    }
+    return used;
+}
+
+std::int64_t FailingFiles::freeSpace() const {
+    if (_space) return *_space - usedSpace();
+    return _freeSpace ? *_freeSpace : Files::freeSpace();
+}
+
 bool FailingFiles::rename(const std::string& from, const std::string& to) {
     const bool renamed = _failing != Step::Rename && Files::rename(from, to);
     dieAfter(Step::Rename);

@@ -27,7 +27,14 @@ public:
     void killAfter(Step step) { _killing = step; }
     void setFreeSpace(std::int64_t bytes) { _freeSpace = bytes; }
 
-    std::int64_t freeSpace() const override { return _freeSpace ? *_freeSpace : Files::freeSpace(); }
+    /// From now on the free space is what the files in the documents folder leave of this many bytes, so
+    /// that it shrinks as they grow.
+    void setSpace(std::int64_t bytes) { _space = bytes; }
+
+    /// The bytes of all the files in the documents folder.
+    std::int64_t usedSpace() const;
+
+    std::int64_t freeSpace() const override;
     bool rename(const std::string& from, const std::string& to) override;
 
 private:
@@ -42,6 +49,7 @@ private:
     std::atomic<Step> _failing = Step::None;
     std::atomic<Step> _killing = Step::None;
     std::optional<std::int64_t> _freeSpace;
+    std::optional<std::int64_t> _space;
 };
 
 /// Takes the log's lines while it lives.

@@ -14,37 +14,18 @@
 namespace com::halvora::platform::host {
 namespace {
 
-constexpr long MAX_REDIRECTS = 5;
+constexpr int MAX_REDIRECTS = 5;
 constexpr const char* PROTOCOLS = "http,https";
-constexpr const char* TOO_LARGE = "answer too large";
-constexpr const char* ELSEWHERE = "redirected to another server";
-
-std::string text(std::string_view line) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    line.remove_prefix(std::min(line.find_first_not_of(BLANKS), line.size()));
-    return std::string(line.substr(0, line.find_last_not_of(BLANKS) + 1));
-}
-
-/// What a part of an address is, as curl reads it; empty when it cannot be told.
-std::string partOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
-    char* value = nullptr;
-    if (curl_url_get(url, part, &value, flags) != CURLUE_OK) return {};
-    std::string result = value;
-    curl_free(value);
-    return result;
-}
-
-/// The absolute address that a redirect names, seen from the one that it answers; empty when it is none.
-std::string resolved(const char* base, const std::string& location) {
-    const Owned<CURLU, curl_url_cleanup> url(curl_url());
-    if (curl_url_set(url.get(), CURLUPART_URL, base, 0) != CURLUE_OK ||
-        curl_url_set(url.get(), CURLUPART_URL, location.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK)
-        return {};
-    return partOf(url.get(), CURLUPART_URL);
-}
 
 /// Scheme, host and port, in lower case and with the scheme's port when none is written.
 std::optional<std::string> serverOf(const std::string& address) {
+    const auto partOf = [](CURLU* url, CURLUPart part, unsigned flags = 0) {
+        char* value = nullptr;
+        if (curl_url_get(url, part, &value, flags) != CURLUE_OK) return std::string();
+        std::string result = value;
+        curl_free(value);
+        return result;
+    };
     const Owned<CURLU, curl_url_cleanup> url(curl_url());
     if (!isWebLink(address) || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
@@ -57,12 +38,8 @@ std::optional<std::string> serverOf(const std::string& address) {
 class Transfer {
 public:
     explicit Transfer(const HttpRequest& request) : _request(request) {
-        set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up while a name is being looked up waits for the look-up, however long it stalls.
         set(CURLOPT_QUICK_EXIT, 1L);
@@ -71,23 +48,31 @@ public:
         set(CURLOPT_WRITEDATA, this);
         // The server comes from the settings, but what it answers is still outside input. So a redirect is
         // followed only within that server: a report posted again elsewhere would hand its key and device
-        // identifier to a stranger. And a body has a bound: one that never ended took all memory, or the
-        // disk.
-        set(CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
-        set(CURLOPT_HEADERDATA, this);
+        // identifier to a stranger. Redirects are followed here rather than by curl, so that the next
+        // address is checked before anything is sent to it, whatever the status line looks like. And a body
+        // has a bound: one that never ended took all memory, or the disk.
+        set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.maxBodyBytes});
         setContent();
     }
 
     std::optional<std::string> run() {
-        const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-        curl_multi_add_handle(multi.get(), _easy.get());
-        std::optional<std::string> error = pump(multi.get());
-        curl_multi_remove_handle(multi.get(), _easy.get());
+        std::string url = _request.url;
+        for (int redirects = 0;; ++redirects) {
+            set(CURLOPT_URL, url.c_str());
+            _received = 0;
+            if (std::optional<std::string> error = perform()) return error;
 
-        if (_refusal) return _refusal;
-        if (!error && !reportHead()) error = "aborted";
-        return error;
+            const std::optional<std::string> next = redirect();
+            if (!next) break;
+            if (redirects == MAX_REDIRECTS) return curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+            if (!isSameServer(_request.url, *next))
+                return refuse(REDIRECTED_ELSEWHERE, "a redirect to " + *next + " leaves the server");
+            url = *next;
+            followWithMethodOf(status());
+        }
+        if (!reportHead()) return "aborted";
+        return std::nullopt;
     }
 
 private:
@@ -102,7 +87,8 @@ private:
         for (const auto& [name, value] : _request.headers) addHeader(name + ": " + value);
         set(CURLOPT_HTTPHEADER, _headers.get());
 
-        if (_request.body || _request.method == "POST") {
+        _posting = _request.body || _request.method == "POST";
+        if (_posting) {
             const std::span<const char> body = _request.body.value_or(std::span<const char>());
             set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{std::ssize(body)});
             set(CURLOPT_POSTFIELDS, body.empty() ? "" : body.data());
@@ -110,24 +96,59 @@ private:
         if (_request.method != "POST") set(CURLOPT_CUSTOMREQUEST, _request.method.c_str());
     }
 
-    /// Drives the transfer by hand, so that a request to stop ends it at once.
+    /// As curl would have it: 307 and 308 ask again with the same method and body, while 301, 302 and 303
+    /// turn a post into a GET without one.
+    void followWithMethodOf(long redirectStatus) {
+        if (!_posting || (redirectStatus != 301 && redirectStatus != 302 && redirectStatus != 303)) return;
+        set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+        set(CURLOPT_HTTPGET, 1L);
+        _posting = false;
+    }
+
+    long status() const {
+        long code = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
+
+    /// Whether the head that curl has read, by its own reading of the status line, is a redirect.
+    bool isRedirecting() const {
+        curl_header* location = nullptr;
+        return status() >= 300 && status() <= 399 &&
+               curl_easy_header(_easy.get(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
+    }
+
+    /// The absolute address that the answer just read redirects to, if it does.
+    std::optional<std::string> redirect() const {
+        const char* next = nullptr;
+        curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &next);
+        if (!next || status() < 300 || status() > 399) return std::nullopt;
+        return next;
+    }
+
+    std::optional<std::string> perform() {
+        const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+        curl_multi_add_handle(multi.get(), _easy.get());
+        std::optional<std::string> error = pump(multi.get());
+        curl_multi_remove_handle(multi.get(), _easy.get());
+        return _refusal ? _refusal : error;
+    }
+
+    /// Drives one request by hand, so that a request to stop ends it at once.
     std::optional<std::string> pump(CURLM* multi) {
         const std::stop_callback wakeOnStop(_request.stop, [multi] { curl_multi_wakeup(multi); });
-        const SystemClock clock;
-        const Microseconds start = clock.now();
-        Microseconds lastProgress = start;
+        Microseconds lastProgress = _clock.now();
         curl_off_t moved = 0;
 
         int running = 0;
         while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
             if (_request.stop.stop_requested()) return "aborted";
             if (_refusal) return _refusal;
-            // Also the body of a redirect, which curl reads to its end and hands to nobody.
             if (bytesDownloaded() > _request.maxBodyBytes) return refuseTooLarge();
-            if (std::exchange(moved, bytesMoved()) != bytesMoved()) lastProgress = clock.now();
-            if (clock.now() - lastProgress >= _request.timeoutSeconds * SECOND) return "timed out";
+            if (std::exchange(moved, bytesMoved()) != bytesMoved()) lastProgress = _clock.now();
+            if (_clock.now() - lastProgress >= _request.timeoutSeconds * SECOND) return "timed out";
             if (_request.totalTimeoutSeconds > 0 &&
-                clock.now() - start >= _request.totalTimeoutSeconds * SECOND)
+                _clock.now() - _start >= _request.totalTimeoutSeconds * SECOND)
                 return "timed out";
             curl_multi_poll(multi, nullptr, 0, 250, nullptr);
         }
@@ -141,35 +162,15 @@ private:
     }
 
     /// Logs why the transfer stops, once.
-    const char* refuse(const char* error, const std::string& reason) {
+    std::string refuse(std::string_view error, const std::string& reason) {
         if (!_refusal) log("%s: %s; the transfer is stopped", _request.url.c_str(), reason.c_str());
-        _refusal = error;
-        return error;
+        _refusal = std::string(error);
+        return *_refusal;
     }
 
-    const char* refuseTooLarge() {
-        return refuse(TOO_LARGE,
+    std::string refuseTooLarge() {
+        return refuse(ANSWER_TOO_LARGE,
                       "the answer is larger than " + std::to_string(_request.maxBodyBytes) + " bytes");
-    }
-
-    /// Stops at a redirect that would leave the server, before it is followed.
-    bool checkHeader(std::string_view line) {
-        constexpr std::string_view LOCATION = "location:";
-        if (line.starts_with("HTTP/")) {
-            const std::size_t status = line.find(' ') + 1;
-            _redirecting = status > 0 && status < line.size() && line[status] == '3';
-            return true;
-        }
-        if (!_redirecting || line.size() < LOCATION.size() ||
-            SDL_strncasecmp(line.data(), LOCATION.data(), LOCATION.size()) != 0)
-            return true;
-
-        const char* current = nullptr;
-        curl_easy_getinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &current);
-        const std::string target = resolved(current, text(line.substr(LOCATION.size())));
-        if (isSameServer(_request.url, target)) return true;
-        refuse(ELSEWHERE, "a redirect to " + text(line.substr(LOCATION.size())) + " leaves the server");
-        return false;
     }
 
     curl_off_t bytesDownloaded() const {
@@ -184,20 +185,20 @@ private:
         return bytesDownloaded() + up;
     }
 
-    /// Not before the first byte of the body, or a clean end: only then is a head known to be the final one.
+    /// Not before the first byte of the final answer's body, or its clean end: only then is a head known to
+    /// be the final one.
     bool reportHead() {
         if (std::exchange(_headReported, true) || !_request.onHead) return true;
 
-        long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         HttpHeaders headers;
         for (curl_header* field = nullptr;
              (field = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, field));) {
             headers[field->name] = field->value;
         }
-        return _request.onHead(static_cast<int>(status), headers);
+        return _request.onHead(static_cast<int>(status()), headers);
     }
 
+    /// The body of a redirect is read within the same bound, and handed to nobody.
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
         transfer._received += static_cast<std::int64_t>(size);
@@ -205,21 +206,20 @@ private:
             transfer.refuseTooLarge();
             return 0;
         }
+        if (transfer.isRedirecting()) return size;
         const bool wanted =
             transfer.reportHead() && (!transfer._request.onData || transfer._request.onData({data, size}));
         return wanted ? size : 0;
     }
 
-    static std::size_t receiveHeader(char* data, std::size_t /*one*/, std::size_t size, void* context) {
-        return static_cast<Transfer*>(context)->checkHeader({data, size}) ? size : 0;
-    }
-
     const HttpRequest& _request;
+    const SystemClock _clock;
+    const Microseconds _start = _clock.now();
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    bool _posting = false;  ///< the next request carries the body
     bool _headReported = false;
-    bool _redirecting = false;  ///< the head that is arriving is that of a redirect
-    std::int64_t _received = 0;
+    std::int64_t _received = 0;  ///< of the body of the answer that is arriving
     std::optional<std::string> _refusal;
 };
 
@@ -236,6 +236,10 @@ std::optional<std::string> performHttpRequest(const HttpRequest& request) {
 
     initializeHttp();
     return Transfer(request).run();
+}
+
+bool isRefusal(const std::optional<std::string>& error) {
+    return error == ANSWER_TOO_LARGE || error == REDIRECTED_ELSEWHERE;
 }
 
 bool isSameServer(const std::string& first, const std::string& second) {

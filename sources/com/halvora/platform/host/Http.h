@@ -8,6 +8,7 @@
 #include <span>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace com::halvora::platform::host {
 
@@ -43,6 +44,14 @@ void initializeHttp();
 /// times, within the server of the request's address. Answers what went wrong, if anything did; an error
 /// status is no such thing.
 std::optional<std::string> performHttpRequest(const HttpRequest& request);
+
+/// What a request answers when it stopped the transfer itself: the body passed its bound, or a redirect
+/// would have left the server.
+constexpr std::string_view ANSWER_TOO_LARGE = "answer too large";
+constexpr std::string_view REDIRECTED_ELSEWHERE = "redirected to another server";
+
+/// Whether what a request answered is one of those.
+bool isRefusal(const std::optional<std::string>& error);
 
 /// Whether two absolute http or https addresses have the same scheme, host and port.
 bool isSameServer(const std::string& first, const std::string& second);

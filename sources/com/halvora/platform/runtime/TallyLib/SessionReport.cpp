@@ -167,7 +167,9 @@ void TallySession::sendSessionsToServerWithTimeout(bool closing, const TallySess
 
     const TallyHTTPResponse response = TallyHTTPClient::post(url, report, headers, stop);
     const bool aborted = response.error() && stop.stop_requested();
-    if (response.isSuccess() && !aborted) removeFromSavedSessions(reportable(sessions));
+    // A refused reply, too large or redirected away, may have had a success head: no proof of delivery.
+    const bool refused = host::isRefusal(response.error());
+    if (response.isSuccess() && !aborted && !refused) removeFromSavedSessions(reportable(sessions));
 }
 
 }  // namespace com::halvora::platform::runtime
