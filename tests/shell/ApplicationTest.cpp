@@ -113,7 +113,8 @@ TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRe
     _application.touchChanged(TouchPhase::Began, 3, 50, 60);
     _journal.suspended = false;
     _application.touchChanged(TouchPhase::Ended, 3, 50, 60);
-    EXPECT_EQ(_journal.takeEvents(), "action 2, action 8, action 8, key 55, press 50 60, lift 50 60");
+    EXPECT_EQ(_journal.takeEvents(), "action 2, action 8, key " + std::to_string(Canvas::KEY_BACK) +
+                                         ", action 8, key 55, press 50 60, lift 50 60");
 
     // Running again, the same keys are the race's buttons.
     _application.keyChanged(Key::Space, true);
