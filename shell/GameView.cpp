@@ -42,8 +42,8 @@ int keyCodeOf(Key key) {
         case Key::Left: return Canvas::KEY_LEFT;
         case Key::Right: return Canvas::KEY_RIGHT;
         case Key::Enter: return Canvas::KEY_FIRE;
-        case Key::Space:
-        case Key::Escape: return 0;
+        case Key::Space: return 0;
+        case Key::Escape: return Canvas::KEY_BACK;  // in a race, the pause button's finger instead
         default: return static_cast<int>(key);
     }
 }

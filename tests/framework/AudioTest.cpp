@@ -124,16 +124,17 @@ TEST_F(AudioTest, ASoundThatIsNotResidentIsSilent) {
     EXPECT_FALSE(AudioControl::_isAnySoundPlaying());
 }
 
-TEST_F(AudioTest, TheArrowKeysStepARowsLevelRoundThroughOff) {
+TEST_F(AudioTest, TheArrowKeysStepARowsLevelDownToOffAndUpAgain) {
     enter(CViews::OPTIONS_MENU);
     AudioControl::playMusic(TUNE, 100, 0);
 
     std::vector<int> heard;
-    for (int step = 0; step < 3; ++step) {
-        press(host::Key::Right);
+    for (const host::Key key : {host::Key::Left, host::Key::Left, host::Key::Left, host::Key::Left,
+                                host::Key::Right, host::Key::Right, host::Key::Right, host::Key::Right}) {
+        press(key);
         heard.push_back(player(TUNE).isPlaying() ? player(TUNE).getVolume() : 0);
     }
-    EXPECT_THAT(heard, ElementsAre(80, 0, 20));
+    EXPECT_THAT(heard, ElementsAre(40, 20, 0, 0, 20, 40, 60, 80));
     EXPECT_TRUE(Persistence::isOptionsChanged);
 
     press(host::Key::Down);

@@ -22,6 +22,7 @@
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/framework/views/ViewPainting.h"
 #include "defaultpkg/model/Career.h"
+#include "defaultpkg/model/RaceState.h"
 #include "defaultpkg/screens/ViewTime.h"
 #include "defaultpkg/screens/career/MapTiles.h"
 #include "defaultpkg/screens/career/WorldMap.h"
@@ -29,7 +30,9 @@
 #include "defaultpkg/screens/menus/TextBoxViews.h"
 #include "defaultpkg/screens/menus/Tutorial.h"
 #include "javax/microedition/lcdui/GraphicsFlusher.h"
+#include "tools/drive/Autopilot.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Races.h"
 
 namespace rida::testing {
 namespace {
@@ -90,6 +93,31 @@ protected:
     }
 
     void tapBack() { _game.tap(438, 297); }
+
+    /// Of the left and right arrow keys: "L" and "R" are a press and its release, and a space is a tick.
+    /// Letters side by side fall between the same two ticks; a "+" after one holds it for a second.
+    void pressArrows(std::string_view presses) {
+        constexpr int HOLD_TICKS = 16;
+        for (std::size_t i = 0; i < presses.size(); ++i) {
+            if (presses[i] == ' ') {
+                _game.tick();
+                continue;
+            }
+            const host::Key key = presses[i] == 'L' ? host::Key::Left : host::Key::Right;
+            _game.keyChanged(key, true);
+            if (i + 1 < presses.size() && presses[i + 1] == '+') {
+                _game.tick(HOLD_TICKS);
+                ++i;
+            }
+            _game.keyChanged(key, false);
+        }
+        _game.tick();
+    }
+
+    static void setMusicLevel(int level) {
+        SoundOptions::setMusicVolumeLevel(level);
+        SoundOptions::setMusicOn(level != 0);
+    }
 
     void swipe(int x, int y, int dx, int dy) {
         _game.down(0, x, y);
@@ -193,6 +221,73 @@ TEST_F(MenusTest, AHeldVolumeArrowRepeatsWhileItSwaysAndGoesAtTheEnd) {
 
     tapBack();
     EXPECT_EQ(_game.view(), CViews::SAVE_OPTIONS);
+}
+
+TEST_F(MenusTest, ArrowKeysStepAVolumeOnceForEachPressAndStopWhereTheArrowsGo) {
+    struct Case {
+        int from;
+        const char* presses;
+        int level;
+    };
+    constexpr Case CASES[] = {
+        {4, "R", 4},  {0, "L", 0},     {1, "RR", 3}, {2, "LLL", 0},
+        {0, "LR", 1}, {1, "R R L", 2}, {2, "R+", 3}, {3, "L+ L+", 1},
+    };
+
+    open(CViews::OPTIONS_MENU);
+    for (const auto& [from, presses, level] : CASES) {
+        setMusicLevel(from);
+        pressArrows(presses);
+        EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), level)
+            << "from " << from << " by \"" << presses << '"';
+    }
+    EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), SoundOptions::DEFAULT_VOLUME_LEVEL);
+}
+
+TEST_F(MenusTest, EscapeWorksTheRightSoftKeyButNeverQuits) {
+    struct Case {
+        int view;
+        int next;
+    };
+    constexpr Case CASES[] = {
+        {CViews::OPTIONS_MENU, CViews::MAIN_MENU},  // with nothing changed, there is nothing to save
+        {CViews::CONFIRM_RESET_GAME, CViews::OPTIONS_MENU},
+        {CViews::HELP_MENU, CViews::MAIN_MENU},
+        {CViews::ABOUT_VIEW, CViews::MAIN_MENU},
+        {CViews::MAIN_MENU, CViews::MAIN_MENU},  // whose right soft key quits without a question
+    };
+
+    for (const auto& [view, next] : CASES) {
+        open(CViews::MAIN_MENU);
+        open(view);
+        _game.key(host::Key::Escape);
+        _game.tick(20);
+        EXPECT_EQ(_game.view(), next) << view;
+        EXPECT_FALSE(_game.hasQuit());
+    }
+
+    open(CViews::OPTIONS_MENU);
+    _game.key(host::Key::Right);
+    _game.key(host::Key::Escape);
+    EXPECT_EQ(_game.view(), CViews::SAVE_OPTIONS);
+}
+
+TEST_F(MenusTest, InARaceEscapePausesAndInThePauseItResumes) {
+    ASSERT_TRUE(drive::loadRace(_game, 0));
+    drive::Autopilot::engage(_game);
+    ASSERT_TRUE(_game.until([] { return RaceState::playerCar().body().age > 20; }));
+    drive::Autopilot::engage(_game, false);
+
+    _game.key(host::Key::Escape);
+    ASSERT_EQ(_game.view(), CViews::PAUSE);
+    setMusicLevel(4);
+    pressArrows("R");
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 4);
+    pressArrows("LL");
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 2);
+
+    _game.key(host::Key::Escape);
+    EXPECT_EQ(_game.view(), CViews::GAME);
 }
 
 TEST_F(MenusTest, SwipesWrapTheAboutPagesAndTheArrowsDoNot) {

@@ -7,6 +7,7 @@
 #include "com/halvora/platform/sensor/AccelerometerDispatcher.h"
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/race/TouchZones.h"
+#include "javax/microedition/lcdui/Canvas.h"
 #include "tests/shell/NotingMIDlet.h"
 #include "tests/support/TestHost.h"
 
@@ -19,6 +20,7 @@ using defaultpkg::TouchZone;
 using defaultpkg::TouchZones;
 using host::Key;
 using host::TouchPhase;
+using javax::microedition::lcdui::Canvas;
 using ::testing::ElementsAre;
 
 class ApplicationTest : public ::testing::Test {
@@ -95,8 +97,8 @@ TEST_F(ApplicationTest, KeysAreFingersOnlyWhileARaceLasts) {
     EXPECT_EQ(_journal.takeEvents(), "lift 32 160");
 
     _application.keyChanged(Key::Left, false);
-    for (const Key key : {Key::Left, Key::Space, Key{'7'}}) _application.keyChanged(key, true);
-    EXPECT_EQ(_journal.takeEvents(), "action 2, key 55");
+    for (const Key key : {Key::Left, Key::Space, Key{'7'}, Key::Escape}) _application.keyChanged(key, true);
+    EXPECT_EQ(_journal.takeEvents(), "action 2, key 55, key " + std::to_string(Canvas::KEY_BACK));
 }
 
 TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRelease) {
@@ -111,7 +113,8 @@ TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRe
     _application.touchChanged(TouchPhase::Began, 3, 50, 60);
     _journal.suspended = false;
     _application.touchChanged(TouchPhase::Ended, 3, 50, 60);
-    EXPECT_EQ(_journal.takeEvents(), "action 2, action 8, action 8, key 55, press 50 60, lift 50 60");
+    EXPECT_EQ(_journal.takeEvents(), "action 2, action 8, key " + std::to_string(Canvas::KEY_BACK) +
+                                         ", action 8, key 55, press 50 60, lift 50 60");
 
     // Running again, the same keys are the race's buttons.
     _application.keyChanged(Key::Space, true);

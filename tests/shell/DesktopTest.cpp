@@ -98,14 +98,17 @@ TEST_F(DesktopTest, AnUnwritableSaveFolderIsNamedAndTheGameRunsAllTheSame) {
                           "start, show, destroy, finalize"));
 }
 
-TEST_F(DesktopTest, AScaledWindowTakesARealClickAndKeyAtTheGamesCoordinates) {
+TEST_F(DesktopTest, AScaledWindowTakesARealClickAndKeysAtTheGamesCoordinates) {
     // The window opens at twice the frame. At 1000 x 480 the frame is 1.5 times its size, 140 from the left.
     constexpr const char* PLAYER =
         "window=$(xdotool search --sync --onlyvisible --name '^Rida$') && "
         "xdotool getwindowgeometry $window | grep -q 960x640 && "
-        "xdotool windowmove $window 0 0 windowsize $window 1000 480 mousemove 290 300 click 1 key Left";
+        "xdotool windowmove $window 0 0 windowsize $window 1000 480 mousemove 290 300 click 1 key Left "
+        "BackSpace";
     _journal.onStart = [] { RIDA_CHECK(std::system(PLAYER) == 0); };
-    _journal.onKeyReleased = [] { std::raise(SIGTERM); };
+    _journal.onKeyReleased = [releases = 0]() mutable {
+        if (++releases == 2) std::raise(SIGTERM);
+    };
 
     for (const char* renderer : {"gl", "software"}) {
         SCOPED_TRACE(renderer);
@@ -117,9 +120,10 @@ TEST_F(DesktopTest, AScaledWindowTakesARealClickAndKeyAtTheGamesCoordinates) {
             setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);  // the click comes together with the focus
             run({"--data", _folder.path(), "--renderer", renderer}, "x11");
         };
-        EXPECT_EXIT(
-            runOnDisplay(), ExitedWithCode(0),
-            HasSubstr("start, show, press 100 200, lift 100 200, action 2, release, destroy, finalize"));
+        EXPECT_EXIT(runOnDisplay(), ExitedWithCode(0),
+                    HasSubstr("start, show, press 100 200, lift 100 200, action 2, release, key " +
+                              std::to_string(javax::microedition::lcdui::Canvas::KEY_BACK) +
+                              ", release, destroy, finalize"));
     }
 }
 

@@ -18,8 +18,10 @@ namespace {
 using namespace m3g;
 namespace host = com::halvora::platform::host;
 
-/// Of the sky and the fog, by the theme's art.
-constexpr int HAZE_COLOURS[] = {0x43BDC8, 0xBB9749, 0xE706EF, 0x72C7EB};
+/// Of the fog and the clear: the top row of the theme's sky picture. The software renderer stretches that
+/// picture over the viewport, so its sky is little more than this colour, while OpenGL hangs the picture
+/// upside down in a band that ends in it at the horizon. So each is of the hue of its whole band.
+constexpr int HAZE_COLOURS[] = {0x43BDC8, 0xBB9749, 0x7E22CC, 0x72C7EB};
 
 }  // namespace
 

@@ -78,6 +78,14 @@ void SoundOptions::adjustVolume(int delta) {
     ViewPainting::requestRepaint(true);
 }
 
+void SoundOptions::stepVolume(int delta) {
+    const int row = Commands::getSelectedMenuItem();
+    if (row != CCommands::MUSIC && row != CCommands::SOUNDS) return;
+
+    const int level = row == CCommands::MUSIC ? getMusicVolumeLevel() : getAmbienceVolumeLevel();
+    if (level + delta >= 0 && level + delta <= MAX_VOLUME_LEVEL) adjustVolume(delta);
+}
+
 void SoundOptions::hook_toggleMusic() {
     setMusicOn(!_musicOn);
     Persistence::isOptionsChanged = true;

@@ -37,6 +37,10 @@ public:
     /// Steps the selected row's level, round through "off".
     static void adjustVolume(int delta);
 
+    /// Steps the selected row's level by one as its arrows do, which show only while it can go their way:
+    /// never past the loudest level or below off.
+    static void stepVolume(int delta);
+
     void hook_toggleMusic() override;
     void hook_toggleEffects() override;
     void hook_handleToggling() override;

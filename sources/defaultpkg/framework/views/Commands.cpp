@@ -43,6 +43,15 @@ bool fireSlot(int slot) {
     return true;
 }
 
+/// The right soft key's command, as its button fires it. A player presses the back key to go back, not to
+/// leave the game, and the exit goes without a question, so that key never fires the exit.
+bool fireBackKey() {
+    const int slot = Commands::_currentCommands[CCommands::SLOT_SECONDARY] != CCommands::NONE
+                         ? CCommands::SLOT_SECONDARY
+                         : CCommands::SLOT_SECONDARY_FALLBACK;
+    return Commands::_currentCommands[slot] != CCommands::EXIT && fireSlot(slot);
+}
+
 }  // namespace
 
 void Commands::clearCommands() {
@@ -162,6 +171,7 @@ bool Commands::_handleSoftKey(int key) {
         if (key == PRIMARY_SOFT_KEY) Lifecycle::_resumeFromSuspendedState();
         return true;
     }
+    if (key == AppCanvas::KEY_BACK) return fireBackKey();
     return key == PRIMARY_SOFT_KEY && (fireSlot(CCommands::SLOT_PRIMARY) || fireSlot(CCommands::SLOT_FIRE));
 }
 
@@ -177,11 +187,16 @@ bool Commands::_sendActionEvent(int action) {
 void Commands::hook_adjustSelectedOption() {
     if (ViewHandler::getSelectedIndex() != lastSelectedListIndex) refreshCommands();
 
-    const int direction = Keys::getCurrentDirection();
-    if (direction != CDirections::LEFT && direction != CDirections::RIGHT) return;
+    // Each press is one step, as a tap on an arrow is, and stops at the ends where the arrows go. Reading
+    // the held direction once a tick merged the presses between two ticks, and went round through off.
+    for (const int direction : Keys::getDirectionPresses()) {
+        if (direction == CDirections::LEFT) SoundOptions::stepVolume(-1);
+        if (direction == CDirections::RIGHT) SoundOptions::stepVolume(1);
+    }
 
-    SoundOptions::adjustVolume(direction == CDirections::RIGHT ? 1 : -1);
-    Keys::resetAllActions();  // one step for each press, however many ticks it lasts
+    // A held arrow is let go of, so that it does not carry over into the next view.
+    const int held = Keys::getCurrentDirection();
+    if (held == CDirections::LEFT || held == CDirections::RIGHT) Keys::resetAllActions();
 }
 
 void Commands::initStatics() {

@@ -20,6 +20,7 @@ public:
     static constexpr int KEY_LEFT = -3;
     static constexpr int KEY_RIGHT = -4;
     static constexpr int KEY_FIRE = -5;
+    static constexpr int KEY_BACK = -8;  ///< the right soft key, which a desktop has as Escape
     static constexpr int KEY_POUND = '#';
     static constexpr int KEY_STAR = '*';
     static constexpr int KEY_NUM0 = '0';

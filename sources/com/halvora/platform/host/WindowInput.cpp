@@ -7,12 +7,13 @@ namespace {
 
 constexpr int MOUSE_TOUCH_ID = 0;
 
+/// Backspace is a desktop's other way back, so it means what Escape does.
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},     {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},  {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_SPACE, Key::Space},  {SDLK_ESCAPE, Key::Escape}, {SDLK_HASH, Key::Hash},
-    {SDLK_KP_HASH, Key::Hash}, {SDLK_ASTERISK, Key::Star}, {SDLK_KP_MULTIPLY, Key::Star},
-    {SDLK_KP_0, Key{'0'}},
+    {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},        {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},  {SDLK_RETURN, Key::Enter},     {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},  {SDLK_ESCAPE, Key::Escape},    {SDLK_HASH, Key::Hash},
+    {SDLK_KP_HASH, Key::Hash}, {SDLK_ASTERISK, Key::Star},    {SDLK_KP_MULTIPLY, Key::Star},
+    {SDLK_KP_0, Key{'0'}},     {SDLK_BACKSPACE, Key::Escape},
 };
 
 std::optional<Key> meaningOf(const SDL_Keysym& key) {
