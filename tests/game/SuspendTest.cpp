@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/model/Timing.h"
+#include "qkads/QKads/QKads.h"
 #include "tests/support/TestHost.h"
 #include "tools/drive/Autopilot.h"
 #include "tools/drive/Races.h"
@@ -121,6 +123,39 @@ TEST(SuspendTest, ThePressThatResumesAMenuDoesNotAlsoActOnIt) {
         press.press(game);
         EXPECT_TRUE(game.until([&] { return game.view() != CViews::MAIN_MENU; }, 50));
     }
+}
+
+TEST(SuspendTest, TheCatalogueStripHidesBehindTheCurtainAndTheResumingTapMissesIt) {
+    /// On a game of the main menu's catalogue strip.
+    constexpr int STRIP_X = 440;
+    constexpr int STRIP_Y = 280;
+    const auto stripRow = [](const Driver& driver) {
+        const host::Bitmap frame = driver.frame();
+        const auto row = frame.pixels.begin() + STRIP_Y * SCREEN_WIDTH;
+        return std::vector(row, row + SCREEN_WIDTH);
+    };
+
+    Driver game(OPTIONS);
+    ASSERT_TRUE(game.bootToMainMenu());
+    game.tick(200);
+    const auto shown = stripRow(game);
+    suspendAndComeBack(game);
+    ASSERT_TRUE(showsCurtain(game));
+
+    // The veil lies over the strip's place too: hardly a pixel there is as it was.
+    const auto veiled = stripRow(game);
+    int same = 0;
+    for (int x = 0; x < SCREEN_WIDTH; ++x) same += veiled[x] == shown[x];
+    EXPECT_LT(same, SCREEN_WIDTH / 20);
+
+    game.tap(STRIP_X, STRIP_Y);
+    game.tick(60);
+    EXPECT_FALSE(showsCurtain(game));
+    EXPECT_EQ(qkads::QKadsIsModal, 0);
+
+    // The same tap, now that the game runs, opens the game under it.
+    game.tap(STRIP_X, STRIP_Y);
+    EXPECT_TRUE(game.until([] { return qkads::QKadsIsModal != 0; }, 60));
 }
 
 }  // namespace

@@ -17,26 +17,10 @@ using com::halvora::platform::media::Mixer;
 using java::lang::makeReference;
 using java::lang::String;
 
-/// Remembers how loud it got.
-class Meter final : public host::SilentAudioOutput {
-public:
-    using SilentAudioOutput::SilentAudioOutput;
-
-    void write(std::span<const std::int16_t> samples) override {
-        for (const int sample : samples) _peak = std::max(_peak, std::abs(sample));
-        SilentAudioOutput::write(samples);
-    }
-
-    double takePeak() { return std::exchange(_peak, 0) / 32768.0; }
-
-private:
-    int _peak = 0;
-};
-
 class SoundTest : public ::testing::Test {
 protected:
     SoundTest() {
-        host.services().audio = std::make_unique<Meter>(host::clock());
+        host.services().audio = std::make_unique<AudioMeter>(host::clock());
         host.addText("/tune.mid", "MThd");
     }
 
@@ -59,7 +43,7 @@ protected:
 
     double peakOver(int milliseconds) {
         host.advance(milliseconds);
-        return static_cast<Meter&>(host::audio()).takePeak();
+        return static_cast<AudioMeter&>(host::audio()).takePeak();
     }
 
     TestHost host;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <sstream>
+#include <string>
 
 #include "com/halvora/platform/sensor/AccelerometerDispatcher.h"
 #include "defaultpkg/constants/CViews.h"
 #include "defaultpkg/race/TouchZones.h"
 #include "javax/microedition/lcdui/Canvas.h"
+#include "javax/microedition/media/Manager.h"
 #include "tests/shell/NotingMIDlet.h"
 #include "tests/support/TestHost.h"
 
@@ -20,7 +23,10 @@ using defaultpkg::TouchZone;
 using defaultpkg::TouchZones;
 using host::Key;
 using host::TouchPhase;
+using java::lang::String;
 using javax::microedition::lcdui::Canvas;
+using javax::microedition::media::Manager;
+using javax::microedition::media::Player;
 using ::testing::ElementsAre;
 
 class ApplicationTest : public ::testing::Test {
@@ -151,6 +157,53 @@ TEST_F(ApplicationTest, EachKeyPressesItsRaceButtonAndNoOther) {
         _application.keyChanged(button.key, false);
         _journal.takeEvents();
     }
+}
+
+/// A second of a square wave at half of full scale, as a mono 16-bit WAV file.
+std::string squareWave() {
+    constexpr std::uint32_t RATE = 22050;
+    std::string file;
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    file += "RIFF";
+    put(36 + 2 * RATE, 4);
+    file += "WAVEfmt ";
+    put(16, 4);  // the size of the format
+    put(1, 2);   // PCM
+    put(1, 2);   // one channel
+    put(RATE, 4);
+    put(2 * RATE, 4);  // bytes a second
+    put(2, 2);         // bytes a frame
+    put(16, 2);        // bits a sample
+    file += "data";
+    put(2 * RATE, 4);
+    for (std::uint32_t i = 0; i < RATE; ++i) put(i / 25 % 2 ? 0x4000 : 0xC000, 2);
+    return file;
+}
+
+TEST_F(ApplicationTest, TheSoundStaysPausedBehindTheCurtainUntilTheGameResumes) {
+    _host.services().audio = std::make_unique<AudioMeter>(host::clock());
+    const auto peakOver = [this](int milliseconds) {
+        _host.advance(milliseconds);
+        return static_cast<AudioMeter&>(host::audio()).takePeak();
+    };
+    _host.addResource("/tone.wav", squareWave());
+    const Reference<Player> tone = Manager::createPlayer(String::fromUtf8("/tone.wav"));
+    tone->setLoopCount(-1);
+    tone->start();
+    EXPECT_GT(peakOver(500), 0.4);
+
+    // Paused, the game waits behind its curtain; the sound fades out.
+    _application.focusChanged(false);
+    _journal.suspended = true;
+    peakOver(500);
+    _application.focusChanged(true);
+    EXPECT_EQ(peakOver(RESUME_MS + 1000), 0);
+
+    // The press that resumes the game lets the sound go on at the next frame.
+    _journal.suspended = false;
+    EXPECT_GT(peakOver(500), 0.4);
 }
 
 /// Notes each reading, and can be told to stop listening when it is called.

@@ -1,10 +1,16 @@
-// The host that tests run on: manual clock, scratch folders, files that can be told to fail, a captured log.
+// The host that tests run on: manual clock, scratch folders, files that can be told to fail, a captured log,
+// an audio meter.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "com/halvora/platform/host/AudioOutput.h"
 #include "com/halvora/platform/host/HeadlessHost.h"
 #include "javax/microedition/lcdui/Graphics.h"
 
@@ -68,6 +74,23 @@ private:
 
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;
+};
+
+/// An audio output that remembers how loud it got.
+class AudioMeter final : public host::SilentAudioOutput {
+public:
+    using SilentAudioOutput::SilentAudioOutput;
+
+    void write(std::span<const std::int16_t> samples) override {
+        for (const int sample : samples) _peak = std::max(_peak, std::abs(sample));
+        SilentAudioOutput::write(samples);
+    }
+
+    /// The peak since the last call, as a fraction of full scale.
+    double takePeak() { return std::exchange(_peak, 0) / 32768.0; }
+
+private:
+    int _peak = 0;
 };
 
 /// Declare it before anything that uses the runtime, so that it goes last.

@@ -54,7 +54,8 @@ public:
 
     void suspend() { _application.applicationWillResignActive(); }
 
-    /// Returns when the game runs again.
+    /// As when the window has the focus again: the game stays behind its curtain, and runs again only after a
+    /// tap, Enter or Space.
     void resume();
 
     /// From the start of the program through the splash screens to the main menu.
