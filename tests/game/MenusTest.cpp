@@ -325,7 +325,8 @@ TEST_F(MenusTest, ALongTextIsPagedByItsArrowsAndByMore) {
 }
 
 // Each page that has a next one ends on a whole line and not on a heading, and each page after the first
-// shows a few lines: a page turned for one line's sake is a fragment.
+// shows a few lines: a page turned for one line's sake is a fragment. Empty lines in a row would show as a
+// hole while the box is dragged.
 TEST_F(MenusTest, EveryHelpPageEndsOnAWholeLineAndNoneIsAFragment) {
     constexpr int FEWEST_LINES = 3;
     constexpr int MOST_PAGES = 4;
@@ -336,6 +337,11 @@ TEST_F(MenusTest, EveryHelpPageEndsOnAWholeLineAndNoneIsAFragment) {
         const Reference<TextBox> box = ViewHandler::_textBox;
         const int height = itemD4(box->rectangle());
         const std::vector<Line> lines = linesOf(box->_getText(), itemD3(box->rectangle()));
+
+        for (std::size_t index = 1; index < lines.size(); ++index) {
+            EXPECT_TRUE(lines[index - 1].inked || lines[index].inked)
+                << "chapter " << chapter << ", lines " << index - 1 << " and " << index << " are both empty";
+        }
 
         for (int page = 0; page < MOST_PAGES; ++page) {
             int y = box->firstLineY();

@@ -105,6 +105,8 @@ TEST(MistakeTest, InTheTexts) {
         instead("PAUSED", "Pau|sed", "menus", "one line"),
         instead("FIRE_HINT", "Fire when ready!", "fire_hint", "pixels wide"),
         instead("TRACK_QUESTION", "Race|on this|track?", "map_banner", "pixels high"),
+        // Five lines of 16 reach the bottom edge, where the box would turn to a page of its own.
+        instead("SHOP_WELCOME", "One|two|three|four|five", "shop_board", "80 pixels high"),
         instead("SHOP_WELCOME", "Welcometomylittleshopofoddsandends", "shop_board", "pixels in"),
     };
     expectRefused(compileTexts, mistakes);

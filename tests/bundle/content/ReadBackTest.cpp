@@ -119,7 +119,8 @@ TEST_F(ReadBackTest, EveryTextArrivesAndFitsByTheGamesOwnMeasure) {
             EXPECT_LE(TextMetrics::stringWidth(font, loaded), width);
         } else if (text.box["height"].exists()) {
             const int height = text.box["height"].integer(1, INT16_MAX);
-            EXPECT_LE(TextMetrics::getTextHeight(width, height + 1, loaded, fonts.ofText(text.box["heading"]),
+            // A line that reaches the bottom edge would be turned to a next page.
+            EXPECT_LT(TextMetrics::getTextHeight(width, height + 1, loaded, fonts.ofText(text.box["heading"]),
                                                  font),
                       height);
         }

@@ -120,7 +120,10 @@ private:
             lines += count;
             height += count * metrics.height;
         }
-        checkSize(height, _box["height"].integerOr(INT_MAX, 1, INT16_MAX), "pixels high");
+        // A smoothly scrolling box turns to a next page for a line that touches its bottom edge, so a text
+        // must end above that edge. The alerts' paged box would keep such a line whole, and is held to the
+        // same edge all the same.
+        checkSize(height, _box["height"].integerOr(INT_MAX, 1, INT16_MAX) - 1, "pixels high");
         checkSize(lines, _box["height"].exists() ? MOST_FIXED_LINES : MOST_SCROLLING_LINES, "lines");
     }
 

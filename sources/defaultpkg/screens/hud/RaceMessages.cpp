@@ -99,8 +99,8 @@ void RaceMessages::paintRaceQuitConfirmScreen(int question) {
     paintQuestion(question);
 }
 
-// Both ways out of a race once asked the same "Leave the race?", so a player could not tell from the
-// question whether a yes went to the map or to the menu.
+// Each way out of a race paints its own question, which names where a yes leads: the main menu or the
+// world map.
 void RaceMessages::paintView_RaceQuitToMenuConfirm() {
     paintRaceQuitConfirmScreen(CStrings::QUIT_QUESTION);
 }

@@ -35,8 +35,8 @@ void MessageScreens::paintLoadingScreen() {
     paintProgressScreen(nullptr, Strings::getString(CStrings::LOADING), CUIBackground::LOADING);
 }
 
-// The way out only waits for the music to fade, and once said "Loading" while it did; a player who has
-// just pressed Exit sees the same scene without a word.
+// The way out only waits for the music to fade, and nothing loads meanwhile; so it paints the loading
+// scene without its label.
 void MessageScreens::paintView_LoadSimpleOutro() {
     paintProgressScreen(nullptr, nullptr, CUIBackground::LOADING);
 }
