@@ -51,6 +51,14 @@ protected:
         const auto store = RecordStore::openRecordStore(String::fromUtf8(name), false);
         ASSERT_TRUE(store->setRecord(1, arrayFrom<char>(bytes), 0, std::ssize(bytes)));
     }
+
+    /// The name that a store's file would be kept aside under now.
+    static std::string nextAside(const std::string& path) {
+        std::string aside = path + ".damaged";
+        for (int number = 2; host::Files::exists(aside); ++number)
+            aside = path + ".damaged" + std::to_string(number);
+        return aside;
+    }
 };
 
 TEST_F(SaveTest, EveryFieldOfTheCareerHasItsPlaceAndComesBack) {
@@ -181,7 +189,7 @@ TEST_F(SaveTest, AShortRecordGivesANewCareerAndALongOneIsRead) {
     for (const auto& [length, money] :
          {std::pair{0, 1}, {79, 1}, {Resources::RESOURCE_BUFFER_SIZE + 1, 100}}) {
         Career::playerMoney = 100;
-        ASSERT_TRUE(save()) << "a short record's store has been kept aside";
+        ASSERT_TRUE(save()) << "each case needs a whole store to cut, and the last case's was moved aside";
         std::vector<char> record = whole;
         record.resize(length);
         setRecord(CAREER, record);
@@ -207,7 +215,7 @@ TEST_F(SaveTest, AShortRecordIsKeptAsideByteForByteAndTheNextSaveStartsAfresh) {
         setRecord(name, record);
         const std::vector<char> shortFile = host::Files::read(path).value();
 
-        const std::string aside = path + (length == 0 ? ".damaged2" : ".damaged");
+        const std::string aside = nextAside(path);
         const int linesBefore = _host.log().count(path + ":");
         restartAndRestore();
         run(Task::RESTORE_OPTIONS | Task::RESTORE_CAREER);
@@ -225,6 +233,45 @@ TEST_F(SaveTest, AShortRecordIsKeptAsideByteForByteAndTheNextSaveStartsAfresh) {
         restartAndRestore();
         EXPECT_EQ(Career::playerMoney, 50);
         EXPECT_EQ(host::Files::read(aside), shortFile);
+    }
+}
+
+// When a short store cannot be moved as it is read, the game starts afresh all the same; the save that
+// follows moves the store before it writes a new one, or fails, and never writes over it.
+TEST_F(SaveTest, AShortRecordThatCouldNotBeMovedAsideIsMovedByTheNextSave) {
+    using enum FailingFiles::Step;
+    const std::string folder = _host.files().documentsFolder() + "/";
+    for (const auto& [name, length] : {std::pair{CAREER, 79}, {OPTIONS, 5}}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + name + ".rs";
+        Career::playerMoney = 100;
+        SoundOptions::setMusicVolumeLevel(1);
+        ASSERT_TRUE(save());
+        std::vector<char> record = recordOf(name);
+        record.resize(length);
+        setRecord(name, record);
+        const std::vector<char> shortFile = host::Files::read(path).value();
+        const std::string aside = nextAside(path);
+
+        _host.files().failAt(Rename);
+        for (int restore = 0; restore < 2; ++restore) {
+            restartAndRestore();
+            EXPECT_EQ(Career::playerMoney, std::string_view(name) == CAREER ? 1 : 100);
+        }
+        EXPECT_EQ(_host.log().count(path + ": record of " + std::to_string(length)), 1)
+            << "the log names the store once, however often it fails to move";
+        EXPECT_FALSE(save());
+        EXPECT_EQ(host::Files::read(path), shortFile);
+        EXPECT_FALSE(host::Files::exists(aside));
+
+        _host.files().failAt(None);
+        Career::playerMoney = 50;
+        SoundOptions::setMusicVolumeLevel(2);
+        ASSERT_TRUE(save());
+        EXPECT_EQ(host::Files::read(aside), shortFile);
+        restartAndRestore();
+        EXPECT_EQ(Career::playerMoney, 50);
+        EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 2);
     }
 }
 

@@ -80,9 +80,29 @@ int restoredLevel(int stored, bool isOn) {
                                                                    : SoundOptions::DEFAULT_VOLUME_LEVEL;
 }
 
-bool writeRecord(const Reference<String>& storeName, int length) {
+/// The whole layout of a store's record, in bytes; 0 for a store without one.
+int layoutSize(const Reference<String>& name) {
+    return name->equals(Persistence::GAME_DATA_STORE)   ? Persistence::OPTIONS_RECORD_SIZE
+           : name->equals(Persistence::GAME_FILE_STORE) ? Persistence::GAME_FILE_RECORD_SIZE
+                                                        : 0;
+}
+
+/// Keeps aside a store whose record is shorter than its layout of `needed` bytes; false when it could not be
+/// moved. A store is trusted as a whole by its checksum, but such a record is as useless as a damaged file.
+bool setAsideIfShort(RecordStore& store, int needed) {
+    const int length = store.getRecordSize(RECORD_ID);
+    if (length < 0 || length >= needed) return true;
+    return store.setAside("record of " + std::to_string(length) + " bytes, " + std::to_string(needed) +
+                          " expected");
+}
+
+bool writeRecord(const Reference<String>& storeName, int length, int needed) {
     const auto store = RecordStore::openRecordStore(storeName, true);
     if (!store || !game().hook_isEnoughSpace()) return false;
+    // A short store that could not be moved when it was read is still here, and opens as a sound one since
+    // its checksum holds. It is moved now, or the save fails, as for a store that fails its checksum: writing
+    // the new record into it would leave no copy of the old one.
+    if (!setAsideIfShort(*store, needed)) return false;
 
     const bool written = store->getNumRecords() != 0
                              ? store->setRecord(RECORD_ID, Resources::resourceBuffer, 0, length)
@@ -92,16 +112,13 @@ bool writeRecord(const Reference<String>& storeName, int length) {
 }
 
 /// Reads the record into the transfer buffer, and answers whether it holds its whole layout of `needed`
-/// bytes. A store is trusted as a whole by its checksum, but a record shorter than its layout is as useless
-/// as a damaged file: it is kept aside like one, so that the save that follows does not overwrite it.
+/// bytes. A shorter one is kept aside, so that the save that follows does not overwrite it.
 bool readRecord(const Reference<String>& storeName, int needed) {
     const auto store = RecordStore::openRecordStore(storeName, false);
     if (!store) return false;
 
     const int length = store->getRecord(RECORD_ID, Resources::resourceBuffer, 0);
-    if (length >= 0 && length < needed)
-        store->setAside("record of " + std::to_string(length) + " bytes, " + std::to_string(needed) +
-                        " expected");
+    setAsideIfShort(*store, needed);
     store->closeRecordStore();
     return length >= 0 && length >= needed;
 }
@@ -110,14 +127,12 @@ bool readRecord(const Reference<String>& storeName, int needed) {
 
 void Persistence::storeGameData(const Reference<String>& name) {
     const int length = game().storePersistentData(name, Resources::resourceBuffer, 0);
-    if (!writeRecord(Config::PROJECT_NAME + name, length)) game().storingPersistentDataFailed(name);
+    if (!writeRecord(Config::PROJECT_NAME + name, length, layoutSize(name)))
+        game().storingPersistentDataFailed(name);
 }
 
 void Persistence::restoreGameData(const Reference<String>& name) {
-    const int needed = name->equals(GAME_DATA_STORE)   ? OPTIONS_RECORD_SIZE
-                       : name->equals(GAME_FILE_STORE) ? GAME_FILE_RECORD_SIZE
-                                                       : 0;
-    if (!readRecord(Config::PROJECT_NAME + name, needed)) {
+    if (!readRecord(Config::PROJECT_NAME + name, layoutSize(name))) {
         game().restoringPersistentDataFailed(name);
         return;
     }

@@ -100,6 +100,10 @@ int RecordStore::getRecord(int id, const ArrayReference<char>& buffer, int offse
     return length;
 }
 
+int RecordStore::getRecordSize(int id) const {
+    return id < 1 || id > getNumRecords() ? -1 : static_cast<int>(_records[id - 1].size());
+}
+
 int RecordStore::addRecord(const ArrayReference<char>& buffer, int offset, int length) {
     const int id = getNumRecords() + 1;
     return setRecord(id, buffer, offset, length) ? id : -1;
@@ -120,7 +124,8 @@ bool RecordStore::setRecord(int id, const ArrayReference<char>& buffer, int offs
 
 bool RecordStore::setAside(const std::string& fault) {
     if (!moveAside(_path, fault)) {
-        host::log("%s: %s; could not be kept aside", _path.c_str(), fault.c_str());
+        // Once is enough: the store is met again at every start and every save until the file can move.
+        host::logOnce("%s: %s; could not be kept aside", _path.c_str(), fault.c_str());
         return false;
     }
     _records.clear();

@@ -34,6 +34,9 @@ public:
     /// Copies as much of the record as fits and answers its whole length; -1 when there is no such record.
     int getRecord(int id, const ArrayReference<char>& buffer, int offset) const;
 
+    /// The record's length, or -1 when there is no such record.
+    int getRecordSize(int id) const;
+
     /// The new record's id, or -1 on failure.
     [[nodiscard]] int addRecord(const ArrayReference<char>& buffer, int offset, int length);
     [[nodiscard]] bool setRecord(int id, const ArrayReference<char>& buffer, int offset, int length);
