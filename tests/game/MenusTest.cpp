@@ -9,6 +9,7 @@
 #include "defaultpkg/constants/CStrings.h"
 #include "defaultpkg/constants/CTables.h"
 #include "defaultpkg/constants/CViews.h"
+#include "defaultpkg/framework/application/Persistence.h"
 #include "defaultpkg/framework/audio/AudioControl.h"
 #include "defaultpkg/framework/audio/SoundOptions.h"
 #include "defaultpkg/framework/drawing/Drawing.h"
@@ -94,16 +95,21 @@ protected:
 
     void tapBack() { _game.tap(438, 297); }
 
-    /// Of the left and right arrow keys: "L" and "R" are a press and its release, and a space is a tick.
-    /// Letters side by side fall between the same two ticks; a "+" after one holds it for a second.
-    void pressArrows(std::string_view presses) {
+    /// "L", "R", "D" and "E" are a press and its release of Left, Right, Down and Escape, and a space is a
+    /// tick. Letters side by side fall between the same two ticks; a "+" after one holds it for a second.
+    void pressKeys(std::string_view presses) {
         constexpr int HOLD_TICKS = 16;
+        constexpr std::pair<char, host::Key> KEYS[] = {{'L', host::Key::Left},
+                                                       {'R', host::Key::Right},
+                                                       {'D', host::Key::Down},
+                                                       {'E', host::Key::Escape}};
         for (std::size_t i = 0; i < presses.size(); ++i) {
             if (presses[i] == ' ') {
                 _game.tick();
                 continue;
             }
-            const host::Key key = presses[i] == 'L' ? host::Key::Left : host::Key::Right;
+            const host::Key key =
+                std::ranges::find(KEYS, presses[i], &std::pair<char, host::Key>::first)->second;
             _game.keyChanged(key, true);
             if (i + 1 < presses.size() && presses[i + 1] == '+') {
                 _game.tick(HOLD_TICKS);
@@ -228,18 +234,30 @@ TEST_F(MenusTest, ArrowKeysStepAVolumeOnceForEachPressAndStopWhereTheArrowsGo) {
         int from;
         const char* presses;
         int level;
+        int view = CViews::OPTIONS_MENU;
     };
     constexpr Case CASES[] = {
-        {4, "R", 4},  {0, "L", 0},     {1, "RR", 3}, {2, "LLL", 0},
-        {0, "LR", 1}, {1, "R R L", 2}, {2, "R+", 3}, {3, "L+ L+", 1},
+        {4, "R", 4},
+        {0, "L", 0},
+        {1, "RR", 3},
+        {2, "LLL", 0},
+        {0, "LR", 1},
+        {1, "R R L", 2},
+        {2, "R+", 4},     // a held key repeats as a held arrow does
+        {3, "L+ L+", 0},  // and stops at the end
+        {1, "RD", 2},     // the row below is left as it is
+        {1, "RE", 2, CViews::SAVE_OPTIONS},
     };
 
-    open(CViews::OPTIONS_MENU);
-    for (const auto& [from, presses, level] : CASES) {
+    for (const auto& [from, presses, level, view] : CASES) {
+        ViewHandler::_selectedMenuItemIndices[CViews::OPTIONS_MENU] = 0;
+        open(CViews::OPTIONS_MENU);
+        Persistence::isOptionsChanged = false;
         setMusicLevel(from);
-        pressArrows(presses);
+        pressKeys(presses);
         EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), level)
             << "from " << from << " by \"" << presses << '"';
+        EXPECT_EQ(_game.view(), view) << "by \"" << presses << '"';
     }
     EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), SoundOptions::DEFAULT_VOLUME_LEVEL);
 }
@@ -281,9 +299,9 @@ TEST_F(MenusTest, InARaceEscapePausesAndInThePauseItResumes) {
     _game.key(host::Key::Escape);
     ASSERT_EQ(_game.view(), CViews::PAUSE);
     setMusicLevel(4);
-    pressArrows("R");
+    pressKeys("R");
     EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 4);
-    pressArrows("LL");
+    pressKeys("LL");
     EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 2);
 
     _game.key(host::Key::Escape);

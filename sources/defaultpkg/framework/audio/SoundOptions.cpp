@@ -78,12 +78,13 @@ void SoundOptions::adjustVolume(int delta) {
     ViewPainting::requestRepaint(true);
 }
 
-void SoundOptions::stepVolume(int delta) {
+bool SoundOptions::stepVolume(int delta) {
     const int row = Commands::getSelectedMenuItem();
-    if (row != CCommands::MUSIC && row != CCommands::SOUNDS) return;
+    if (row != CCommands::MUSIC && row != CCommands::SOUNDS) return false;
 
     const int level = row == CCommands::MUSIC ? getMusicVolumeLevel() : getAmbienceVolumeLevel();
     if (level + delta >= 0 && level + delta <= MAX_VOLUME_LEVEL) adjustVolume(delta);
+    return true;
 }
 
 void SoundOptions::hook_toggleMusic() {

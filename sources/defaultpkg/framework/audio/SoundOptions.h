@@ -38,8 +38,8 @@ public:
     static void adjustVolume(int delta);
 
     /// Steps the selected row's level by one as its arrows do, which show only while it can go their way:
-    /// never past the loudest level or below off.
-    static void stepVolume(int delta);
+    /// never past the loudest level or below off. False when the selected row has no level.
+    static bool stepVolume(int delta);
 
     void hook_toggleMusic() override;
     void hook_toggleEffects() override;

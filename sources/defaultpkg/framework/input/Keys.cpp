@@ -47,6 +47,10 @@ void Keys::_keyPressed(int keyCode) {
     if (action != 0) recordAction(action);
     KeySequences::_checkCheat(keyCode);
 
+    // A volume steps at once, as the other keys act at once, so that a key pressed right after finds the
+    // step done, on its own row.
+    Commands::_stepSelectedOption(keyCode, action);
+
     // The first of these that consumes the key ends its way.
     if (ViewHandler::_lastTrigger != CEvents::NONE && ViewHandler::_triggerNow(ViewHandler::_lastTrigger))
         return;
@@ -66,16 +70,9 @@ void Keys::recordKey(int keyCode) {
 }
 
 void Keys::recordAction(int action) {
-    // More than a hand can press in one tick; the rest of a flood is dropped.
-    constexpr std::size_t MAX_DIRECTION_PRESSES = 8;
-
     _actions |= actionBit(action);
     _actionsOnCurrentTick |= actionBit(action);
     _actionReleases &= ~actionBit(action);
-
-    const auto* entry = std::ranges::find(DIRECTION_OF_ACTION, action, &std::pair<int, int>::first);
-    if (entry != std::end(DIRECTION_OF_ACTION) && _directionPresses.size() < MAX_DIRECTION_PRESSES)
-        _directionPresses.push_back(entry->second);
 }
 
 void Keys::_keyReleased(int keyCode) {
@@ -103,7 +100,6 @@ void Keys::_keyReleased(int keyCode) {
 void Keys::resetTickInput() {
     _actions &= ~_actionReleases;
     _actionReleases = _actionsOnCurrentTick = 0;
-    _directionPresses.clear();
 
     _keyPresses &= ~_keyReleases;
     _keyReleases = _keyPressesOnCurrentTick = {};
@@ -156,7 +152,6 @@ int Keys::shouldDoDelayedKeyDrivenAction(int lastActionTime, int delay) {
 void Keys::initStatics() {
     _actions = _actionsOnCurrentTick = _actionReleases = 0;
     _lastKeyPress = _lastKeyPressTime = _lastKeyReleaseTime = 0;
-    _directionPresses.clear();
     resetAllKeys();
 }
 

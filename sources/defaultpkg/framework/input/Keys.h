@@ -3,8 +3,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <span>
-#include <vector>
 
 #include "defaultpkg/framework/GameServices.h"
 
@@ -38,10 +36,6 @@ public:
     /// One of `CDirections`; the first that is held of up, down, left and right.
     static int getCurrentDirection();
 
-    /// The `CDirections` of the arrow keys pressed since the last tick, oldest first. Each press counts,
-    /// however short, and so does each of several between two ticks.
-    static std::span<const int> getDirectionPresses() { return _directionPresses; }
-
     /// The index moved by the up or down key, which is then used up.
     static int _scrollUpDown(int index, int count, bool wrap);
 
@@ -66,7 +60,6 @@ private:
     static void recordAction(int action);
 
     static inline std::uint64_t _actionsOnCurrentTick = 0;
-    static inline std::vector<int> _directionPresses;
     static inline std::uint64_t _actionReleases = 0;
     static inline KeySet _keyPresses;
     static inline KeySet _keyPressesOnCurrentTick;

@@ -8,8 +8,6 @@
 namespace defaultpkg {
 namespace {
 
-constexpr int REPEAT_INTERVAL_MS = 500;
-
 constexpr PackedRect LEFT_SOFT_KEY = packRect(4, 277, 75, 41);
 constexpr PackedRect RIGHT_SOFT_KEY = packRect(401, 277, 75, 41);
 

@@ -22,6 +22,9 @@ public:
     static constexpr int POINTER_OVER = 1;
     static constexpr int POINTER_ACTS = 2;
 
+    /// How often an element that acts on the press acts again while it is held.
+    static constexpr int REPEAT_INTERVAL_MS = 500;
+
     /// In screen coordinates.
     struct Pointer {
         int id;
@@ -65,7 +68,7 @@ public:
 
     /// Hit-tests the innermost element, widened by the margin. A press inside locks the pointer to the two
     /// identities; of overlapping elements the last one asked wins. The element acts when the pointer is
-    /// released over it, or with `actOnDown` instead at the press and every half second after it.
+    /// released over it, or with `actOnDown` instead at the press and every `REPEAT_INTERVAL_MS` after it.
     static int resolvePointerActions(std::int64_t element, std::int64_t locker, bool actOnDown,
                                      bool actOnRelease, int margin = 0);
 

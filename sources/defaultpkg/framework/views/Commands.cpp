@@ -9,12 +9,14 @@
 #include "defaultpkg/framework/application/Lifecycle.h"
 #include "defaultpkg/framework/audio/SoundOptions.h"
 #include "defaultpkg/framework/input/Keys.h"
+#include "defaultpkg/framework/input/Pointers.h"
 #include "defaultpkg/framework/resources/Strings.h"
 #include "defaultpkg/framework/text/TextBox.h"
 #include "defaultpkg/framework/text/TextBoxes.h"
 #include "defaultpkg/framework/views/ViewHandler.h"
 #include "defaultpkg/framework/views/ViewPainting.h"
 #include "defaultpkg/framework/views/ViewTables.h"
+#include "defaultpkg/model/Timing.h"
 
 namespace defaultpkg {
 namespace {
@@ -184,15 +186,29 @@ bool Commands::_sendActionEvent(int action) {
     return ViewHandler::_triggerNow(-action);
 }
 
+void Commands::_stepSelectedOption(int keyCode, int action) {
+    if (action != AppCanvas::LEFT && action != AppCanvas::RIGHT) return;
+
+    // Each press is one step, as a tap on an arrow is, and stops at the ends where the arrows go. Stepping
+    // on the view's tick by the held direction merged the presses between two ticks, and went round
+    // through off.
+    const int step = action == AppCanvas::LEFT ? -1 : 1;
+    if (!SoundOptions::stepVolume(step)) return;
+
+    _volumeKey = keyCode;
+    _volumeKeyStep = step;
+    _volumeKeyStepTime = Timing::getGlobalTime();
+}
+
 void Commands::hook_adjustSelectedOption() {
     if (ViewHandler::getSelectedIndex() != lastSelectedListIndex) refreshCommands();
 
-    // Each press is one step, as a tap on an arrow is, and stops at the ends where the arrows go. Reading
-    // the held direction once a tick merged the presses between two ticks, and went round through off.
-    for (const int direction : Keys::getDirectionPresses()) {
-        if (direction == CDirections::LEFT) SoundOptions::stepVolume(-1);
-        if (direction == CDirections::RIGHT) SoundOptions::stepVolume(1);
-    }
+    // The key that stepped a volume steps it again while it is held, as a held arrow does. Another key
+    // pressed since, or a move to another row, ends that.
+    const int now = Timing::getGlobalTime();
+    if (_volumeKey != 0 && Keys::_lastKeyPress == _volumeKey && Keys::isKeyPressed(_volumeKey) &&
+        now - _volumeKeyStepTime >= Pointers::REPEAT_INTERVAL_MS && SoundOptions::stepVolume(_volumeKeyStep))
+        _volumeKeyStepTime = now;
 
     // A held arrow is let go of, so that it does not carry over into the next view.
     const int held = Keys::getCurrentDirection();
@@ -204,6 +220,7 @@ void Commands::initStatics() {
     _menuItems = makeArray<int>(MAX_MENU_ITEMS);
     _menuItemCount = lastSelectedListIndex = 0;
     _lastComponentPrimaryCommand = CCommands::NONE;
+    _volumeKey = _volumeKeyStep = _volumeKeyStepTime = 0;
 }
 
 }  // namespace defaultpkg

@@ -49,6 +49,9 @@ public:
     /// True when the game action was consumed.
     static bool _sendActionEvent(int action);
 
+    /// Steps the selected volume row for a press of the left or right key, as a tap on its arrow does.
+    static void _stepSelectedOption(int keyCode, int action);
+
     bool _handleSoftKey(int key) override;
     void hook_adjustSelectedOption() override;
 
@@ -69,6 +72,11 @@ private:
 
     /// What the text box last put on the soft key.
     static inline int _lastComponentPrimaryCommand = CCommands::NONE;
+
+    /// The key that last stepped a volume, its step, and when it did on the application clock.
+    static inline int _volumeKey = 0;
+    static inline int _volumeKeyStep = 0;
+    static inline int _volumeKeyStepTime = 0;
 };
 
 }  // namespace defaultpkg
