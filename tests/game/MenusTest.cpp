@@ -262,6 +262,35 @@ TEST_F(MenusTest, ArrowKeysStepAVolumeOnceForEachPressAndStopWhereTheArrowsGo) {
     EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), SoundOptions::DEFAULT_VOLUME_LEVEL);
 }
 
+TEST_F(MenusTest, AHeldKeyStepsNoOtherRowAndNoViewItWasNotPressedIn) {
+    constexpr int LONG_HOLD_TICKS = 20;
+    const auto holdRightOnMusic = [this] {
+        ViewHandler::_selectedMenuItemIndices[CViews::OPTIONS_MENU] = 0;
+        open(CViews::OPTIONS_MENU);
+        setMusicLevel(1);
+        _game.keyChanged(host::Key::Right, true);
+        _game.tick();
+        ASSERT_EQ(SoundOptions::getMusicVolumeLevel(), 2);
+    };
+
+    holdRightOnMusic();
+    const int sounds = SoundOptions::getAmbienceVolumeLevel();
+    ViewHandler::setSelectedIndex(1);  // as a tap on the row below does
+    _game.tick(LONG_HOLD_TICKS);
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 2);
+    EXPECT_EQ(SoundOptions::getAmbienceVolumeLevel(), sounds) << "the held key moved to another row";
+    _game.keyChanged(host::Key::Right, false);
+
+    holdRightOnMusic();
+    tapBack();
+    ASSERT_TRUE(_game.until(CViews::MAIN_MENU));
+    ViewHandler::_selectedMenuItemIndices[CViews::OPTIONS_MENU] = 0;
+    open(CViews::OPTIONS_MENU);
+    _game.tick(LONG_HOLD_TICKS);
+    EXPECT_EQ(SoundOptions::getMusicVolumeLevel(), 2) << "the key held since the view was left stepped it";
+    _game.keyChanged(host::Key::Right, false);
+}
+
 TEST_F(MenusTest, EscapeWorksTheRightSoftKeyButNeverQuits) {
     struct Case {
         int view;

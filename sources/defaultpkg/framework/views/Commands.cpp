@@ -198,15 +198,21 @@ void Commands::_stepSelectedOption(int keyCode, int action) {
     _volumeKey = keyCode;
     _volumeKeyStep = step;
     _volumeKeyStepTime = Timing::getGlobalTime();
+    _volumeKeyRow = ViewHandler::getSelectedIndex();
+}
+
+void Commands::endVolumeKeyRepeat() {
+    _volumeKey = 0;
 }
 
 void Commands::hook_adjustSelectedOption() {
     if (ViewHandler::getSelectedIndex() != lastSelectedListIndex) refreshCommands();
 
     // The key that stepped a volume steps it again while it is held, as a held arrow does. Another key
-    // pressed since, or a move to another row, ends that.
+    // pressed since, a move to another row by key or by touch, or leaving the view ends that.
     const int now = Timing::getGlobalTime();
     if (_volumeKey != 0 && Keys::_lastKeyPress == _volumeKey && Keys::isKeyPressed(_volumeKey) &&
+        ViewHandler::getSelectedIndex() == _volumeKeyRow &&
         now - _volumeKeyStepTime >= Pointers::REPEAT_INTERVAL_MS && SoundOptions::stepVolume(_volumeKeyStep))
         _volumeKeyStepTime = now;
 
@@ -220,7 +226,7 @@ void Commands::initStatics() {
     _menuItems = makeArray<int>(MAX_MENU_ITEMS);
     _menuItemCount = lastSelectedListIndex = 0;
     _lastComponentPrimaryCommand = CCommands::NONE;
-    _volumeKey = _volumeKeyStep = _volumeKeyStepTime = 0;
+    _volumeKey = _volumeKeyStep = _volumeKeyStepTime = _volumeKeyRow = 0;
 }
 
 }  // namespace defaultpkg

@@ -51,6 +51,8 @@ public:
 
     /// Steps the selected volume row for a press of the left or right key, as a tap on its arrow does.
     static void _stepSelectedOption(int keyCode, int action);
+    /// A key still held as its view is left does not step a volume when the view comes back.
+    static void endVolumeKeyRepeat();
 
     bool _handleSoftKey(int key) override;
     void hook_adjustSelectedOption() override;
@@ -73,10 +75,11 @@ private:
     /// What the text box last put on the soft key.
     static inline int _lastComponentPrimaryCommand = CCommands::NONE;
 
-    /// The key that last stepped a volume, its step, and when it did on the application clock.
+    /// The key that last stepped a volume, its step, when it did on the application clock, and on which row.
     static inline int _volumeKey = 0;
     static inline int _volumeKeyStep = 0;
     static inline int _volumeKeyStepTime = 0;
+    static inline int _volumeKeyRow = 0;
 };
 
 }  // namespace defaultpkg

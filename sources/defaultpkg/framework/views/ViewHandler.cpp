@@ -76,6 +76,7 @@ void ViewHandler::exitCurrentView() {
     _textBox = nullptr;
     _listItemCount = _selectedListItemIndex = 0;
     Commands::clearCommands();
+    Commands::endVolumeKeyRepeat();
     Keys::_lastKeyPressTime = Keys::_lastKeyReleaseTime = 0;
     Pointers::unlockPointer();
 }
