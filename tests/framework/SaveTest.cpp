@@ -52,6 +52,14 @@ protected:
         ASSERT_TRUE(store->setRecord(1, arrayFrom<char>(bytes), 0, std::ssize(bytes)));
     }
 
+    /// Cuts `name`'s record to `length` bytes, its checksum still sound, and gives its file as it is then.
+    static std::vector<char> cutShort(const char* name, int length, const std::string& path) {
+        std::vector<char> record = recordOf(name);
+        record.resize(length);
+        setRecord(name, record);
+        return host::Files::read(path).value();
+    }
+
     /// The name that a store's file would be kept aside under now.
     static std::string nextAside(const std::string& path) {
         std::string aside = path + ".damaged";
@@ -210,10 +218,7 @@ TEST_F(SaveTest, AShortRecordIsKeptAsideByteForByteAndTheNextSaveStartsAfresh) {
         Career::playerMoney = 100;
         SoundOptions::setMusicVolumeLevel(1);
         ASSERT_TRUE(save());
-        std::vector<char> record = recordOf(name);
-        record.resize(length);
-        setRecord(name, record);
-        const std::vector<char> shortFile = host::Files::read(path).value();
+        const std::vector<char> shortFile = cutShort(name, length, path);
 
         const std::string aside = nextAside(path);
         const int linesBefore = _host.log().count(path + ":");
@@ -247,10 +252,7 @@ TEST_F(SaveTest, AShortRecordThatCouldNotBeMovedAsideIsMovedByTheNextSave) {
         Career::playerMoney = 100;
         SoundOptions::setMusicVolumeLevel(1);
         ASSERT_TRUE(save());
-        std::vector<char> record = recordOf(name);
-        record.resize(length);
-        setRecord(name, record);
-        const std::vector<char> shortFile = host::Files::read(path).value();
+        const std::vector<char> shortFile = cutShort(name, length, path);
         const std::string aside = nextAside(path);
 
         _host.files().failAt(Rename);
