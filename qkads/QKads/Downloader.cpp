@@ -39,17 +39,16 @@ std::optional<std::int64_t> contentLength(const host::HttpHeaders& headers) {
     return std::nullopt;
 }
 
-/// True when the whole of a successful answer, of at most `bound` bytes, arrived and was taken. `accept`
-/// sees the announced length, if any, before the body.
-bool get(const std::string& url, const std::stop_token& stop, std::int64_t bound,
-         std::function<bool(std::optional<std::int64_t>)> accept,
-         std::function<bool(std::span<const char>)> take) {
+/// Nothing when the whole of a successful answer, of at most `bound` bytes, arrived and was taken; otherwise
+/// what went wrong. `accept` sees the announced length, if any, before the body.
+std::optional<std::string> get(const std::string& url, const std::stop_token& stop, std::int64_t bound,
+                               std::function<bool(std::optional<std::int64_t>)> accept,
+                               std::function<bool(std::span<const char>)> take) {
     const auto isWanted = [&](int status, const host::HttpHeaders& headers) {
         return status >= 200 && status <= 299 && accept(contentLength(headers));
     };
-    const std::optional<std::string> error = host::performHttpRequest(
+    return host::performHttpRequest(
         {.url = url, .stop = stop, .maxBodyBytes = bound, .onHead = isWanted, .onData = std::move(take)});
-    return !error;
 }
 
 /// Whether `bytes` more leave room for the saves; logs it when they do not.
@@ -95,7 +94,7 @@ int DownloadThread::fetchVersion(const std::stop_token& stop) const {
     std::string answer;
     const auto anyLength = [](std::optional<std::int64_t>) { return true; };
     const bool complete =
-        get(url, stop, host::SMALL_ANSWER_BYTES, anyLength, [&](std::span<const char> data) {
+        !get(url, stop, host::SMALL_ANSWER_BYTES, anyLength, [&](std::span<const char> data) {
             return answer.append(data.begin(), data.end()).size() < VERSION_BUFFER_SIZE;
         });
     return complete ? leadingNumber(answer) : -1;
@@ -111,12 +110,12 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const auto fits = [&](std::optional<std::int64_t> length) {
         return !length || leavesRoom(name, *length);
     };
-    const bool complete = get(_baseUrl + "/" + _appId + "/" + name, stop, MAX_PACKAGE_BYTES, fits,
-                              [&](std::span<const char> data) {
-                                  if (!leavesRoom(name, std::ssize(data))) return false;
-                                  if (!file.is_open()) file.open(temporary, std::ios::binary);
-                                  return !file.write(data.data(), std::ssize(data)).fail();
-                              });
+    const bool complete = !get(_baseUrl + "/" + _appId + "/" + name, stop, MAX_PACKAGE_BYTES, fits,
+                               [&](std::span<const char> data) {
+                                   if (!leavesRoom(name, std::ssize(data))) return false;
+                                   if (!file.is_open()) file.open(temporary, std::ios::binary);
+                                   return !file.write(data.data(), std::ssize(data)).fail();
+                               });
     if (!file.is_open()) return;
     file.close();
 
