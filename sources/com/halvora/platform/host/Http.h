@@ -53,16 +53,18 @@ void initializeHttp();
 std::optional<std::string> performHttpRequest(const HttpRequest& request);
 
 /// What a request answers when it stopped the transfer itself: the body passed its bound, or a redirect
-/// would have left the server; when it was aborted, by its stop or its callbacks; and when it gave up on a
-/// server that sent nothing for too long, or too little.
+/// would have left the server.
 constexpr std::string_view ANSWER_TOO_LARGE = "answer too large";
 constexpr std::string_view REDIRECTED_ELSEWHERE = "redirected to another server";
-constexpr std::string_view ABORTED = "aborted";
-constexpr std::string_view TIMED_OUT = "timed out";
-constexpr std::string_view TOO_SLOW = "too slow";
 
 /// Whether what a request answered is one of those.
 bool isRefusal(const std::optional<std::string>& error);
+
+/// What it answers when its stop or its own callbacks aborted it, and when it gave up on a server that let
+/// nothing move for too long, took too long in all, or sent too little.
+constexpr std::string_view ABORTED = "aborted";
+constexpr std::string_view TIMED_OUT = "timed out";
+constexpr std::string_view TOO_SLOW = "too slow";
 
 /// Whether two absolute http or https addresses have the same scheme, host and port.
 bool isSameServer(const std::string& first, const std::string& second);
