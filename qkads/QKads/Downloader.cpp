@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <thread>
@@ -25,27 +24,17 @@ std::string catalogueServer;
 std::atomic<bool> polling = false;
 std::jthread pollThread;
 
-/// The length that a head announces, if it does.
-std::optional<std::int64_t> contentLength(const host::HttpHeaders& headers) {
-    const auto sameLetter = [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
-    };
-    for (const auto& [name, value] : headers) {
-        std::int64_t length = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-        if (std::ranges::equal(name, std::string_view("content-length"), sameLetter) && error == std::errc())
-            return length;
-    }
-    return std::nullopt;
-}
-
 /// Nothing when the whole of a successful answer, of at most `bound` bytes, arrived and was taken; otherwise
 /// what went wrong. `accept` sees the announced length, if any, before the body.
 std::optional<std::string> get(const std::string& url, const std::stop_token& stop, std::int64_t bound,
                                std::function<bool(std::optional<std::int64_t>)> accept,
                                std::function<bool(std::span<const char>)> take) {
-    const auto isWanted = [&](int status, const host::HttpHeaders& headers) {
-        return status >= 200 && status <= 299 && accept(contentLength(headers));
+    // The transport logs every failure of its own; the ones that it is told of, it leaves to us.
+    const auto isWanted = [&](int status, const host::HttpHeaders& /*headers*/,
+                              std::optional<std::int64_t> length) {
+        if (status >= 200 && status <= 299) return accept(length);
+        host::log("%s: the server answered with status %d\n", url.c_str(), status);
+        return false;
     };
     return host::performHttpRequest(
         {.url = url, .stop = stop, .maxBodyBytes = bound, .onHead = isWanted, .onData = std::move(take)});
@@ -95,7 +84,9 @@ int DownloadThread::fetchVersion(const std::stop_token& stop) const {
     const auto anyLength = [](std::optional<std::int64_t>) { return true; };
     const bool complete =
         !get(url, stop, host::SMALL_ANSWER_BYTES, anyLength, [&](std::span<const char> data) {
-            return answer.append(data.begin(), data.end()).size() < VERSION_BUFFER_SIZE;
+            if (answer.append(data.begin(), data.end()).size() < VERSION_BUFFER_SIZE) return true;
+            host::log("%s: the answer is longer than %zu bytes\n", url.c_str(), VERSION_BUFFER_SIZE - 1);
+            return false;
         });
     return complete ? leadingNumber(answer) : -1;
 }

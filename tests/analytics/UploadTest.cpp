@@ -1,6 +1,5 @@
 #include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "com/halvora/platform/runtime/TallyLib/Networking/TallyHTTPClient.h"
 #include "shell/Application.h"
 #include "tests/analytics/AnalyticsTest.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/RawServer.h"
 
 namespace rida::testing {
@@ -130,14 +130,22 @@ TEST_F(UploadTest, TheNextRunPostsTheStoredSessionsAndOnlySuccessRemovesThem) {
     }
 }
 
-TEST_F(UploadTest, WithoutAnAnswerTheSessionsStay) {
+TEST_F(UploadTest, WithoutAnAnswerTheSessionsStayAndTheLogSaysWhyOnce) {
     std::size_t stored = 1;
-    for (const std::string& url :
-         {std::string(REFUSING_URL), _collector.url("/astray"), "no URL"s, "file:///dev/null"s}) {
+    for (const auto& [url, reason] : {std::pair{std::string(REFUSING_URL), "Couldn't connect"},
+                                      {_collector.url("/astray"), "leaves the server"},
+                                      {"no URL"s, "not an http or https address"},
+                                      {"file:///dev/null"s, "not an http or https address"}}) {
         TallyAPI::setServerURL(url);
+        const std::size_t before = _host.log().lines().size();
         launch();
         EXPECT_EQ(storedCount(), stored++) << url;
         terminate();
+
+        const std::vector<std::string> lines = _host.log().lines();
+        ASSERT_EQ(lines.size(), before + 1) << url;
+        EXPECT_THAT(lines.back(), ::testing::StartsWith(url + ": ")) << url;
+        EXPECT_THAT(lines.back(), ::testing::HasSubstr(reason)) << url;
     }
 }
 
@@ -263,127 +271,58 @@ TEST(HttpClientTest, GetFollowsRedirectsAndDescribesItsOutcome) {
     EXPECT_EQ(lost.description(), "status:0 error:not an http or https address body:(null)");
 }
 
-/// A loopback port whose connections the system accepts and nobody answers; or that answers one byte of
-/// its body every quarter second.
+/// A loopback port whose connections the system accepts and nobody answers.
 class MuteServer {
 public:
-    /// Bytes, so that a client without a limit of its own does not wait for ever.
-    static constexpr int LONGEST_TRICKLE = 60;
-
-    explicit MuteServer(bool trickles) {
+    MuteServer() {
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t length = sizeof address;
-        const auto* name = reinterpret_cast<sockaddr*>(&address);
+        auto* name = reinterpret_cast<sockaddr*>(&address);
         EXPECT_EQ(::bind(_socket, name, length), 0);
         EXPECT_EQ(::listen(_socket, 1), 0);
-        EXPECT_EQ(::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        EXPECT_EQ(::getsockname(_socket, name, &length), 0);
         _port = ntohs(address.sin_port);
-        if (trickles) _thread = std::jthread([this](const std::stop_token& stop) { trickle(stop); });
     }
 
-    ~MuteServer() {
-        _thread = {};
-        ::close(_socket);
-    }
+    ~MuteServer() { ::close(_socket); }
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/report"; }
 
 private:
-    void trickle(const std::stop_token& stop) const {
-        pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
-        while (!stop.stop_requested() && ::poll(&waiting, 1, 50) == 0) {
-        }
-        if (stop.stop_requested()) return;
-
-        const int connection = ::accept(_socket, nullptr, nullptr);
-        const std::string_view head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
-        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
-        for (int left = LONGEST_TRICKLE; left > 0 && !stop.stop_requested(); --left) {
-            if (::send(connection, "a", 1, MSG_NOSIGNAL) != 1) break;
-            std::this_thread::sleep_for(250ms);
-        }
-        ::close(connection);
-    }
-
     int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
     int _port = 0;
-    std::jthread _thread;
 };
 
 TEST(HttpClientTest, NoServerHoldsARequestMuchLongerThanItsTimeOut) {
-    for (const bool trickles : {false, true}) {
-        const MuteServer server(trickles);
+    const MuteServer mute;
+    // A byte of its body every quarter second, for 15 s, so that a client without a limit of its own does not
+    // wait for ever.
+    const FloodServer trickle({.bytes = 60, .piece = 1, .pause = 250ms, .sized = true});
+    for (const std::string& url : {mute.url(), trickle.url("/report")}) {
         const host::SystemClock clock;
         const host::Microseconds before = clock.now();
 
-        const TallyHTTPResponse response =
-            TallyHTTPClient::sendMethod("POST", server.url(), "report"sv, {}, 1);
+        const TallyHTTPResponse response = TallyHTTPClient::sendMethod("POST", url, "report"sv, {}, 1);
 
-        EXPECT_EQ(response.error(), "timed out") << "trickles: " << trickles;
-        EXPECT_LT(clock.now() - before, 10 * host::SECOND) << "trickles: " << trickles;
+        EXPECT_EQ(response.error(), "timed out") << url;
+        EXPECT_LT(clock.now() - before, 10 * host::SECOND) << url;
     }
 }
 
-/// A loopback server whose answer to every request goes on far beyond any bound: 64 MiB, with or without a
-/// length, unless the client hangs up first.
-class FloodServer {
-public:
-    static constexpr std::size_t FLOOD = 64 << 20;
-
-    FloodServer() {
-        const auto provide = [this](std::size_t offset, httplib::DataSink& sink) {
-            const std::string piece(64 * 1024, 'w');
-            if (offset >= FLOOD) {
-                sink.done();
-                return true;
-            }
-            _sent += piece.size();
-            return sink.write(piece.data(), piece.size());
-        };
-        _server.Post("/unsized", [=](const auto&, auto& response) {
-            response.set_chunked_content_provider("text/plain", provide);
-        });
-        _server.Post("/redirecting", [=](const auto&, auto& response) {
-            response.status = 307;
-            response.set_header("Location", "/unsized");
-            response.set_chunked_content_provider("text/plain", provide);
-        });
-        _server.Post("/sized", [=](const auto&, auto& response) {
-            response.set_content_provider(
-                FLOOD, "text/plain",
-                [=](std::size_t offset, std::size_t, auto& sink) { return provide(offset, sink); });
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        for (int wait = 0; wait < 1000 && !_server.is_running(); ++wait) std::this_thread::sleep_for(10ms);
-    }
-
-    ~FloodServer() { _server.stop(); }
-
-    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-    std::size_t sent() const { return _sent; }
-
-private:
-    std::atomic<std::size_t> _sent = 0;
-    httplib::Server _server;
-    int _port = 0;
-    std::jthread _thread;
-};
-
 TEST(HttpClientTest, AnAnswerWithoutEndIsCutAtItsBound) {
     const CapturedLog log;
-    for (const char* path : {"/unsized", "/sized", "/redirecting"}) {
-        const FloodServer server;
+    for (const Flood& flood : {Flood{}, Flood{.sized = true}, Flood{.status = 307, .location = "/unsized"}}) {
+        const FloodServer server(flood);
         const host::SystemClock clock;
         const host::Microseconds before = clock.now();
 
-        const TallyHTTPResponse response = TallyHTTPClient::post(server.url(path), "report"sv);
+        const TallyHTTPResponse response = TallyHTTPClient::post(server.url("/report"), "report"sv);
 
-        EXPECT_EQ(response.error(), "answer too large") << path;
-        EXPECT_LE(response.body().value_or(Bytes()).size(), std::size_t{host::SMALL_ANSWER_BYTES}) << path;
-        EXPECT_LT(server.sent(), FloodServer::FLOOD / 2) << path;
-        EXPECT_LT(clock.now() - before, 10 * host::SECOND) << path;
+        EXPECT_EQ(response.error(), "answer too large") << flood.status;
+        EXPECT_LE(response.body().value_or(Bytes()).size(), std::size_t{host::SMALL_ANSWER_BYTES});
+        EXPECT_LT(server.sent(), flood.bytes / 2);
+        EXPECT_LT(clock.now() - before, 10 * host::SECOND);
     }
     EXPECT_EQ(log.count("larger than 65536 bytes"), 3);
 }
@@ -391,12 +330,12 @@ TEST(HttpClientTest, AnAnswerWithoutEndIsCutAtItsBound) {
 TEST_F(UploadTest, AReplyBeyondItsBoundLeavesTheSessionsStored) {
     // Whether or not the head gives the length, which decides whether a 200 was seen before the cut.
     const std::vector<TallySession> stored = TallySession::savedSessions();
-    for (const char* path : {"/unsized", "/sized"}) {
-        const FloodServer server;
+    for (const bool sized : {false, true}) {
+        const FloodServer server({.sized = sized});
         TallySession::setSavedSessions(stored);
-        TallyAPI::setServerURL(server.url(path));
+        TallyAPI::setServerURL(server.url("/report"));
         launch();
-        EXPECT_EQ(storedCount(), 1U) << path;
+        EXPECT_EQ(storedCount(), 1U) << sized;
         terminate();
     }
     EXPECT_EQ(_host.log().count("larger than 65536 bytes"), 2);

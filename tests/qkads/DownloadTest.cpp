@@ -11,6 +11,7 @@
 #include "qkads/QKads/QKads.h"
 #include "qkads/QKads/Storage.h"
 #include "tests/qkads/CatalogueTest.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/RawServer.h"
 
 namespace qkads::test {
@@ -45,22 +46,6 @@ Answer chunked(std::string bytes) {
                 return false;
             if (sent + PIECE >= bytes.size()) sink.done();
             return true;
-        });
-    };
-}
-
-/// Zeros in pieces of 64 KiB until the client hangs up, or, so that the test ends by itself, 64 MiB went.
-Answer endless(const std::shared_ptr<std::atomic<std::int64_t>>& sent) {
-    return [=](httplib::Response& response) {
-        response.set_chunked_content_provider("application/octet-stream", [=](std::size_t, auto& sink) {
-            constexpr std::int64_t LAST = 64 << 20;
-            const std::string piece(64 * 1024, '\0');
-            if (*sent >= LAST) {
-                sink.done();
-                return true;
-            }
-            *sent += std::ssize(piece);
-            return sink.write(piece.data(), piece.size());
         });
     };
 }
@@ -206,6 +191,7 @@ TEST_F(Download, AFailedPackageLeavesNoFile) {
     start();
     expectNothingDownloaded();
     EXPECT_EQ(logged("updating to 2"), 5);
+    EXPECT_EQ(logged("QKads-2.upd: the server answered with status 500"), 1);
 }
 
 TEST_F(Download, ARefusedConnectionIsNoVersionAndNoServerIsNoPoll) {
@@ -258,17 +244,21 @@ TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
     ASSERT_EQ(std::ssize(pack(largest)), MAX_PACKAGE_BYTES);
     serve("QKads-upd.ver", body("2"));
 
-    const auto sent = std::make_shared<std::atomic<std::int64_t>>(0);
-    for (const Answer& answer : {body(pack(filled(MAX_PACKAGE_BYTES + 4))), endless(sent)}) {
-        serve("QKads-2.upd", answer);
+    serve("QKads-2.upd", body(pack(filled(MAX_PACKAGE_BYTES + 4))));
+    // 64 MiB without a length, unless the client hangs up first.
+    rida::testing::FloodServer endless;
+    endless.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "2");
+    for (const std::string& server : {_address, endless.url()}) {
+        QKsetCatalogueServer(server);
         const auto began = std::chrono::steady_clock::now();
         start();
         EXPECT_LT(std::chrono::steady_clock::now() - began, 10s);
         expectNothingDownloaded();
     }
     EXPECT_EQ(logged("larger than 16777216 bytes"), 2);
-    EXPECT_LT(*sent, 2 * MAX_PACKAGE_BYTES);
+    EXPECT_LT(endless.sent(), 2 * MAX_PACKAGE_BYTES);
 
+    QKsetCatalogueServer(_address);
     serve("QKads-2.upd", body(pack(largest)));
     start();
     start();
@@ -355,11 +345,109 @@ TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {
     expectNothingDownloaded();
 }
 
-TEST_F(Download, AStalledTransferIsGivenUp) {
+TEST_F(Download, AStalledOrDribblingTransferIsGivenUpAndSaysSoOnce) {
     serve("slow", halfOf("bytes", true));
-    EXPECT_EQ(host::performHttpRequest(
-                  {.url = _address + "/mobilecatalog/TOVA_ZVR_RIDA/slow", .timeoutSeconds = 1}),
-              "timed out");
+    // A byte a second for a minute: never still for long, but never any faster.
+    const rida::testing::FloodServer dribble({.bytes = 60, .piece = 1, .pause = 1s});
+    struct Case {
+        host::HttpRequest request;
+        std::string_view error;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {{.url = _address + "/mobilecatalog/TOVA_ZVR_RIDA/slow", .timeoutSeconds = 1},
+         "timed out",
+         "nothing moved for 1 s"},
+        {{.url = dribble.url("/QKads-2.upd"), .lowSpeedSeconds = 1},
+         "too slow",
+         "under 1024 bytes a second for 1 s"},
+    };
+    for (const auto& [request, error, reason] : cases) {
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(host::performHttpRequest(request), error);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 20s) << error;
+        EXPECT_EQ(logged(request.url + ": " + std::string(reason)), 1) << error;
+        EXPECT_EQ(logged(request.url), 1) << error;
+    }
+}
+
+TEST_F(Download, EachFailedPollSaysWhyOnce) {
+    const rida::testing::RawServer broken("HTTP/1.1 2OO OK\r\nContent-Length: 1\r\n\r\n2");
+    struct Case {
+        Answer answer;
+        std::string server;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {redirect("QKads-upd.ver"), _address, "more than 5 redirects"},
+        {body("2", 404), _address, "the server answered with status 404"},
+        {body("2" + std::string(1022, ' ')), _address, "the answer is longer than 1022 bytes"},
+        {body("2"), broken.url(), "Unsupported"},
+        {body("2"), "http://127.0.0.1:1", "Couldn't connect"},
+    };
+    for (const auto& [answer, server, reason] : cases) {
+        serve("QKads-upd.ver", answer);
+        QKsetCatalogueServer(server);
+        const std::size_t before = _host.log().lines().size();
+        start();
+
+        // From the poll on: the first start also reads the catalogue that it shipped with.
+        const std::vector<std::string> lines = _host.log().lines();
+        const std::string url = server + "/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver";
+        const auto poll = std::ranges::find(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                            "Looking...: " + url);
+        EXPECT_THAT(std::vector(poll, lines.end()),
+                    ::testing::ElementsAre(
+                        "Looking...: " + url,
+                        ::testing::AllOf(::testing::StartsWith(url + ": "), ::testing::HasSubstr(reason)),
+                        "no avail"));
+        expectNothingDownloaded();
+    }
+}
+
+TEST_F(Download, TheHeadGivesTheLengthAsCurlReadsItAndTooLongAnAnswerIsRefusedUnread) {
+    using Length = std::optional<std::int64_t>;
+    struct Case {
+        std::string head;
+        std::optional<Length> given;  ///< to the head's callback; none when it is not called
+    };
+    const Case cases[] = {
+        {"Content-Length: 5", Length(5)},
+        {"Content-Length: +5", Length(5)},
+        {"Transfer-Encoding: chunked", Length()},
+        {"Content-Length: -5", std::nullopt},  // curl fails the answer
+    };
+    for (const auto& [head, expected] : cases) {
+        const bool chunked = head.starts_with("Transfer");
+        const rida::testing::RawServer server("HTTP/1.1 200 OK\r\n" + head + "\r\n\r\n" +
+                                              (chunked ? "5\r\nhello\r\n0\r\n\r\n" : "hello"));
+        std::optional<Length> given;
+        std::string taken;
+        const std::optional<std::string> error =
+            host::performHttpRequest({.url = server.url("/"),
+                                      .onHead =
+                                          [&](int, const host::HttpHeaders&, Length length) {
+                                              given = length;
+                                              return true;
+                                          },
+                                      .onData =
+                                          [&](std::span<const char> data) {
+                                              taken.append(data.begin(), data.end());
+                                              return true;
+                                          }});
+        EXPECT_EQ(given, expected) << head;
+        EXPECT_EQ(error.has_value(), !expected) << head;
+        EXPECT_EQ(taken, expected ? "hello" : "") << head;
+    }
+    EXPECT_EQ(logged("Invalid Content-Length"), 1);
+
+    const rida::testing::RawServer oversized("HTTP/1.1 200 OK\r\nContent-Length: 20000000\r\n\r\nhello");
+    bool handed = false;
+    const auto hand = [&](auto&&...) { return handed = true; };
+    EXPECT_EQ(host::performHttpRequest({.url = oversized.url("/"), .onHead = hand, .onData = hand}),
+              host::ANSWER_TOO_LARGE);
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(logged("larger than 65536 bytes"), 1);
 }
 
 TEST_F(Download, StartsThatRaceTheDownloadAlwaysFindAWholeCatalogue) {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <mutex>
 
@@ -46,13 +47,13 @@ public:
         set(CURLOPT_CONNECTTIMEOUT, long{request.timeoutSeconds});
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_ERRORBUFFER, _curlError.data());
         // The server comes from the settings, but what it answers is still outside input. So a redirect is
         // followed only within that server: a report posted again elsewhere would hand its key and device
         // identifier to a stranger. Redirects are followed here rather than by curl, so that the next
         // address is checked before anything is sent to it, whatever the status line looks like. And a body
-        // has a bound: one that never ended took all memory, or the disk.
+        // has a bound, which `receive` holds: one that never ended took all memory, or the disk.
         set(CURLOPT_FOLLOWLOCATION, 0L);
-        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.maxBodyBytes});
         setContent();
     }
 
@@ -65,13 +66,17 @@ public:
 
             const std::optional<std::string> next = redirect();
             if (!next) break;
-            if (redirects == MAX_REDIRECTS) return curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+            if (redirects == MAX_REDIRECTS) {
+                return fail(
+                    curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS),
+                    "more than " + std::to_string(MAX_REDIRECTS) + " redirects; the transfer is given up");
+            }
             if (!isSameServer(_request.url, *next))
                 return refuse(REDIRECTED_ELSEWHERE, "a redirect to " + *next + " leaves the server");
             url = *next;
             followWithMethodOf(status());
         }
-        if (!reportHead()) return "aborted";
+        if (!reportHead()) return std::string(ABORTED);
         return std::nullopt;
     }
 
@@ -129,27 +134,22 @@ private:
     std::optional<std::string> perform() {
         const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
         curl_multi_add_handle(multi.get(), _easy.get());
+        _curlError.fill('\0');
         std::optional<std::string> error = pump(multi.get());
         curl_multi_remove_handle(multi.get(), _easy.get());
-        return _refusal ? _refusal : error;
+        return _failure ? _failure : error;
     }
 
     /// Drives one request by hand, so that a request to stop ends it at once.
     std::optional<std::string> pump(CURLM* multi) {
         const std::stop_callback wakeOnStop(_request.stop, [multi] { curl_multi_wakeup(multi); });
-        Microseconds lastProgress = _clock.now();
-        curl_off_t moved = 0;
+        _pace = {.lastMove = _clock.now(), .spanStart = _clock.now()};
 
         int running = 0;
         while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
-            if (_request.stop.stop_requested()) return "aborted";
-            if (_refusal) return _refusal;
-            if (bytesDownloaded() > _request.maxBodyBytes) return refuseTooLarge();
-            if (std::exchange(moved, bytesMoved()) != bytesMoved()) lastProgress = _clock.now();
-            if (_clock.now() - lastProgress >= _request.timeoutSeconds * SECOND) return "timed out";
-            if (_request.totalTimeoutSeconds > 0 &&
-                _clock.now() - _start >= _request.totalTimeoutSeconds * SECOND)
-                return "timed out";
+            if (_request.stop.stop_requested()) return std::string(ABORTED);
+            if (_failure) return _failure;
+            if (std::optional<std::string> overdue = checkPace()) return overdue;
             curl_multi_poll(multi, nullptr, 0, 250, nullptr);
         }
 
@@ -157,20 +157,64 @@ private:
         const CURLMsg* done = curl_multi_info_read(multi, &waiting);
         const CURLcode result = done ? done->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_OK) return std::nullopt;
-        if (result == CURLE_FILESIZE_EXCEEDED) return refuseTooLarge();  // by the length that the head gave
-        return curl_easy_strerror(result);
+        if (_failure) return _failure;
+        if (_aborted) return std::string(ABORTED);
+        // curl's own words say more than the code's: which head line it could not read, say.
+        const std::string detail = _curlError[0] != '\0' ? _curlError.data() : curl_easy_strerror(result);
+        return fail(curl_easy_strerror(result), detail + "; the transfer failed");
     }
 
-    /// Logs why the transfer stops, once.
+    /// Gives up on a server that lets nothing move for too long, takes too long in all, or dribbles.
+    std::optional<std::string> checkPace() {
+        const Microseconds now = _clock.now();
+        if (const curl_off_t moved = bytesMoved(); moved != _pace.moved) {
+            _pace.moved = moved;
+            _pace.lastMove = now;
+        }
+        const auto after = [](int seconds) {
+            return std::to_string(seconds) + " s; the transfer is given up";
+        };
+        if (now - _pace.lastMove >= _request.timeoutSeconds * SECOND)
+            return fail(TIMED_OUT, "nothing moved for " + after(_request.timeoutSeconds));
+        if (_request.totalTimeoutSeconds > 0 && now - _start >= _request.totalTimeoutSeconds * SECOND)
+            return fail(TIMED_OUT, "no end after " + after(_request.totalTimeoutSeconds));
+
+        if (_request.lowSpeedSeconds <= 0 || now - _pace.spanStart < _request.lowSpeedSeconds * SECOND)
+            return std::nullopt;
+        if (_pace.moved - _pace.movedBeforeSpan <
+            _request.lowSpeedBytesPerSecond * _request.lowSpeedSeconds) {
+            return fail(TOO_SLOW, "under " + std::to_string(_request.lowSpeedBytesPerSecond) +
+                                      " bytes a second for " + after(_request.lowSpeedSeconds));
+        }
+        _pace.spanStart = now;
+        _pace.movedBeforeSpan = _pace.moved;
+        return std::nullopt;
+    }
+
+    /// Logs why the transfer ends, once, and answers `error`.
+    std::string fail(std::string_view error, const std::string& reason) {
+        if (!_failure) {
+            log("%s: %s", _request.url.c_str(), reason.c_str());
+            _failure = std::string(error);
+        }
+        return *_failure;
+    }
+
     std::string refuse(std::string_view error, const std::string& reason) {
-        if (!_refusal) log("%s: %s; the transfer is stopped", _request.url.c_str(), reason.c_str());
-        _refusal = std::string(error);
-        return *_refusal;
+        return fail(error, reason + "; the transfer is stopped");
     }
 
     std::string refuseTooLarge() {
         return refuse(ANSWER_TOO_LARGE,
                       "the answer is larger than " + std::to_string(_request.maxBodyBytes) + " bytes");
+    }
+
+    /// The length of the body that the head just read gives, as curl reads it.
+    std::optional<std::int64_t> announcedLength() const {
+        curl_off_t length = -1;
+        curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length < 0) return std::nullopt;
+        return length;
     }
 
     curl_off_t bytesDownloaded() const {
@@ -195,20 +239,24 @@ private:
              (field = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, field));) {
             headers[field->name] = field->value;
         }
-        return _request.onHead(static_cast<int>(status()), headers);
+        return _request.onHead(static_cast<int>(status()), headers, announcedLength());
     }
 
-    /// The body of a redirect is read within the same bound, and handed to nobody.
+    /// The one place that holds a body to its bound, a redirect's too, whose body is handed to nobody. A
+    /// length that the head announces is held against it at the first piece, before any of the body is
+    /// taken; a body without one is held as it grows.
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
         transfer._received += static_cast<std::int64_t>(size);
-        if (transfer._received > transfer._request.maxBodyBytes) {
+        const std::int64_t length = std::max(transfer._received, transfer.announcedLength().value_or(0));
+        if (length > transfer._request.maxBodyBytes) {
             transfer.refuseTooLarge();
             return 0;
         }
         if (transfer.isRedirecting()) return size;
         const bool wanted =
             transfer.reportHead() && (!transfer._request.onData || transfer._request.onData({data, size}));
+        transfer._aborted = !wanted;
         return wanted ? size : 0;
     }
 
@@ -220,7 +268,15 @@ private:
     bool _posting = false;  ///< the next request carries the body
     bool _headReported = false;
     std::int64_t _received = 0;  ///< of the body of the answer that is arriving
-    std::optional<std::string> _refusal;
+    bool _aborted = false;       ///< by the request's own callbacks
+    struct Pace {
+        Microseconds lastMove = 0;
+        curl_off_t moved = 0;  ///< up and down, in this request
+        Microseconds spanStart = 0;
+        curl_off_t movedBeforeSpan = 0;
+    } _pace;
+    std::optional<std::string> _failure;
+    std::array<char, CURL_ERROR_SIZE> _curlError = {};
 };
 
 }  // namespace
@@ -231,8 +287,11 @@ void initializeHttp() {
 }
 
 std::optional<std::string> performHttpRequest(const HttpRequest& request) {
-    if (!isWebLink(request.url)) return "not an http or https address";
-    if (request.stop.stop_requested()) return "aborted";
+    if (!isWebLink(request.url)) {
+        log("%s: not an http or https address; nothing is asked", request.url.c_str());
+        return "not an http or https address";
+    }
+    if (request.stop.stop_requested()) return std::string(ABORTED);
 
     initializeHttp();
     return Transfer(request).run();

@@ -40,7 +40,8 @@ TallyHTTPResponse TallyHTTPClient::sendMethod(const std::string& method, const s
                               .timeoutSeconds = timeoutSeconds,
                               .totalTimeoutSeconds = TIMEOUTS_PER_REQUEST * timeoutSeconds,
                               .stop = std::move(stop)};
-    request.onHead = [&](int status, const host::HttpHeaders& fields) {
+    request.onHead = [&](int status, const host::HttpHeaders& fields,
+                         std::optional<std::int64_t> /*length*/) {
         listener.didReceiveResponse({status, fields});
         return true;
     };
