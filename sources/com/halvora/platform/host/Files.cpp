@@ -218,7 +218,9 @@ private:
         pid_t maker;
     };
 
-    LiveFolders() { std::at_quick_exit([] { instance().removeOwn(); }); }
+    LiveFolders() {
+        std::at_quick_exit([] { instance().removeOwn(); });
+    }
 
     void removeOwn() {
         const std::lock_guard lock(_mutex);
