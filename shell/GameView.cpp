@@ -34,15 +34,21 @@ int touchIdOf(Key key) {
     return 100 + static_cast<int>(key);
 }
 
-/// 0 for a key that the canvas does not hear of.
-int keyCodeOf(Key key) {
+/// The cards that follow a race go on with a tap on their button or with Enter. The race's last words ask
+/// for Space, so on these Space is the fire key that Enter is.
+bool spaceIsFireIn(int view) {
+    return view == CViews::RACE_END_ANIMATION || view == CViews::GAME_END_ANIMATION;
+}
+
+/// 0 for a key that the canvas does not hear of in that view.
+int keyCodeOf(Key key, int view) {
     switch (key) {
         case Key::Up: return Canvas::KEY_UP;
         case Key::Down: return Canvas::KEY_DOWN;
         case Key::Left: return Canvas::KEY_LEFT;
         case Key::Right: return Canvas::KEY_RIGHT;
         case Key::Enter: return Canvas::KEY_FIRE;
-        case Key::Space: return 0;
+        case Key::Space: return spaceIsFireIn(view) ? Canvas::KEY_FIRE : 0;
         case Key::Escape: return Canvas::KEY_BACK;  // in a race, the pause button's finger instead
         default: return static_cast<int>(key);
     }
@@ -82,14 +88,15 @@ void GameView::keyChanged(Key key, bool down) {
     }
     if (keysAreFingersIn(_currentView) && pressFinger(key)) return;
 
+    // The code is kept for the release, since the view may have changed by then.
     const auto displayable = currentDisplayable();
-    if (displayable && keyCodeOf(key) != 0 && _keysAsKeys.insert(key).second)
-        displayable->keyPressed(keyCodeOf(key));
+    const int code = keyCodeOf(key, _currentView);
+    if (displayable && code != 0 && _keysAsKeys.emplace(key, code).second) displayable->keyPressed(code);
 }
 
 void GameView::pressKeyOnSuspendedGame(Key key) {
     const auto displayable = currentDisplayable();
-    const int code = key == Key::Space ? Canvas::KEY_FIRE : keyCodeOf(key);
+    const int code = key == Key::Space ? Canvas::KEY_FIRE : keyCodeOf(key, _currentView);
     if (displayable && code != 0) displayable->keyPressed(code);
 }
 
@@ -107,7 +114,7 @@ void GameView::setCurrentView(int view) {
 void GameView::releaseAll() {
     _keysAsFingers.clear();
     for (const auto& [id, point] : std::map(_touches)) touchChanged(TouchPhase::Ended, id, point.x, point.y);
-    while (!_keysAsKeys.empty()) releaseKey(*_keysAsKeys.begin());
+    while (!_keysAsKeys.empty()) releaseKey(_keysAsKeys.begin()->first);
 }
 
 bool GameView::pressFinger(Key key) {
@@ -126,7 +133,11 @@ void GameView::liftFinger(Key key) {
 }
 
 void GameView::releaseKey(Key key) {
-    if (_keysAsKeys.erase(key)) currentDisplayable()->keyReleased(keyCodeOf(key));
+    const auto pressed = _keysAsKeys.find(key);
+    if (pressed == _keysAsKeys.end()) return;
+    const int code = pressed->second;
+    _keysAsKeys.erase(pressed);
+    currentDisplayable()->keyReleased(code);
 }
 
 }  // namespace shell

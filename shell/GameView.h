@@ -43,7 +43,7 @@ private:
 
     int _currentView = 0;
     std::map<int, Point> _touches;
-    std::set<host::Key> _keysAsKeys;
+    std::map<host::Key, int> _keysAsKeys;  ///< with the code that the canvas heard pressed
     std::set<host::Key> _keysAsFingers;
 };
 

@@ -81,7 +81,7 @@ TEST_F(LifecycleTest, SuspendingStopsTicksTimeAndInputUntilAPressOnTheShownGame)
     EXPECT_EQ(Pointers::getPointerCount(), 0);
 }
 
-TEST_F(LifecycleTest, TheFirstShowStartsTheGameAndALaterOneResumesItOnlyWhenTheCurtainIsWaived) {
+TEST_F(LifecycleTest, TheFirstShowStartsTheGameAndALaterOneLeavesItBehindTheCurtainUntilAPress) {
     start();
     tick(2);
     EXPECT_EQ(Timing::tickNumber, 2);
@@ -99,11 +99,6 @@ TEST_F(LifecycleTest, TheFirstShowStartsTheGameAndALaterOneResumesItOnlyWhenTheC
     tick(2);
     EXPECT_EQ(Timing::tickNumber, 4);
     EXPECT_EQ(Keys::_actions, 0);
-
-    Lifecycle::_ignorePauseCurtain = true;
-    comeBack();
-    EXPECT_EQ(Timing::tickNumber, 6);
-    EXPECT_FALSE(Lifecycle::_ignorePauseCurtain);
 }
 
 TEST_F(LifecycleTest, ASuspendedGameIsRepaintedWhileANewSizeSettles) {

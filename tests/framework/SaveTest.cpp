@@ -59,14 +59,6 @@ protected:
         setRecord(name, record);
         return host::Files::read(path).value();
     }
-
-    /// The name that a store's file would be kept aside under now.
-    static std::string nextAside(const std::string& path) {
-        std::string aside = path + ".damaged";
-        for (int number = 2; host::Files::exists(aside); ++number)
-            aside = path + ".damaged" + std::to_string(number);
-        return aside;
-    }
 };
 
 TEST_F(SaveTest, EveryFieldOfTheCareerHasItsPlaceAndComesBack) {
@@ -220,7 +212,7 @@ TEST_F(SaveTest, AShortRecordIsKeptAsideByteForByteAndTheNextSaveStartsAfresh) {
         ASSERT_TRUE(save());
         const std::vector<char> shortFile = cutShort(name, length, path);
 
-        const std::string aside = nextAside(path);
+        const std::string aside = RecordStore::asideName(path);
         const int linesBefore = _host.log().count(path + ":");
         restartAndRestore();
         run(Task::RESTORE_OPTIONS | Task::RESTORE_CAREER);
@@ -253,7 +245,7 @@ TEST_F(SaveTest, AShortRecordThatCouldNotBeMovedAsideIsMovedByTheNextSave) {
         SoundOptions::setMusicVolumeLevel(1);
         ASSERT_TRUE(save());
         const std::vector<char> shortFile = cutShort(name, length, path);
-        const std::string aside = nextAside(path);
+        const std::string aside = RecordStore::asideName(path);
 
         _host.files().failAt(Rename);
         for (int restore = 0; restore < 2; ++restore) {

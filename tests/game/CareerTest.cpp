@@ -116,6 +116,11 @@ protected:
         return reaches(view);
     }
 
+    AssertionResult pressing(host::Key key, int view) {
+        _game->key(key);
+        return reaches(view);
+    }
+
     /// Picks a menu's row with the keys.
     AssertionResult choosing(int command, int view) {
         for (int row = 0; row < Commands::_menuItemCount && Commands::getSelectedMenuItem() != command; ++row)
@@ -370,6 +375,30 @@ TEST_F(CareerTest, ALostRacePaysNothingAndCanBeTriedAgainOrLeft) {
     }
     EXPECT_EQ(Career::playerMoney, 1);
     EXPECT_EQ(Career::trackMedals[FIRST_TRACK], CLevelSettings::MEDAL_NONE);
+}
+
+// The end of a race asks for a touch or Space, and Space goes on as a touch does through the cards that
+// follow: the result's, and the finale's after the last gold medal.
+TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheCardsThatFollowIt) {
+    ASSERT_NO_FATAL_FAILURE(launchToMap());
+    Career::unlockedTracks = 0b11111;
+    for (int track = 0; track < CLevelSettings::TRACK_COUNT; ++track)
+        if (track != FIRST_TRACK) Career::trackMedals[track] = CLevelSettings::MEDAL_GOLD;
+    ASSERT_NO_FATAL_FAILURE(startRace());
+
+    ASSERT_TRUE(_game->until([] { return !RaceSignals::isRaceStartCountdown(); }));
+    GameLogic::triggerRaceDnf();
+    ASSERT_TRUE(drive::finishRace(*_game));
+    ASSERT_TRUE(pressing(host::Key::Space, V::RACE_END_ANIMATION));
+    ASSERT_TRUE(pressing(host::Key::Space, V::RACE_FAILED_MENU));
+    ASSERT_TRUE(choosing(CCommands::RESTART, V::GAME));
+
+    ASSERT_TRUE(drive::finishRaceUnpainted(*_game));
+    ASSERT_EQ(GameLogic::s_lastAwardedMedal, CLevelSettings::MEDAL_GOLD);
+    ASSERT_TRUE(pressing(host::Key::Space, V::RACE_END_ANIMATION));
+    ASSERT_TRUE(pressing(host::Key::Space, V::GAME_END_ANIMATION));
+    EXPECT_EQ(RaceEnd::s_currentRaceEndAnimation, RaceEnd::ANIMATION_ALL_GOLD);
+    ASSERT_TRUE(pressing(host::Key::Space, V::CONGRATULATIONS_TEXT_BOX_WORLD_MAP));
 }
 
 TEST_F(CareerTest, ThePauseMenuAsksBeforeItGivesUpARace) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 
 #include "com/halvora/zip/InflaterInputStream.h"
 #include "java/io/ByteArrayInputStream.h"
@@ -212,6 +213,26 @@ TEST(Resources, OpenOnlyFilesInsideTheBundle) {
          {"/missing"_s, "/sub"_s, "/../secret"_s, "/sub/../../secret"_s, "//etc/passwd"_s}) {
         EXPECT_EQ(Class::getResourceAsStream(name), nullptr) << name->toUtf8();
     }
+}
+
+// A death test's child, like the game when it stops with a message, skips the destructors; it still takes
+// its own temporary folders with it, and leaves the ones that it inherited.
+TEST(TemporaryFolderDeathTest, AProcessThatStopsWithAMessageRemovesTheFoldersThatItMadeAndNoOthers) {
+    const host::TemporaryFolder inherited;
+    const std::string note = inherited.path() + "/made";
+    EXPECT_EXIT(
+        {
+            const host::TemporaryFolder made;
+            std::ofstream(note) << made.path();
+            host::exitWith("stopped");
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "stopped");
+
+    const std::optional<std::vector<char>> made = host::Files::read(note);
+    ASSERT_TRUE(made) << "the child's note went with the folder that it inherited";
+    const std::string madePath(made->begin(), made->end());
+    ASSERT_FALSE(madePath.empty());
+    EXPECT_FALSE(host::Files::exists(madePath)) << madePath;
 }
 
 struct RecordingTask : TimerTask {

@@ -83,6 +83,13 @@ TEST_F(RecordStoreTest, AnyDamageIsNoticedAndTheFileIsKeptAside) {
 
     EXPECT_EQ(open(true)->getNumRecords(), 0);
     EXPECT_EQ(host::Files::read(path + ".damaged"), damaged);
+
+    // The next one takes the next free name, and the first stays as it was.
+    const std::vector<char> cut(sound.begin(), sound.begin() + 3);
+    host.files().replace(path, cut);
+    EXPECT_EQ(open(true)->getNumRecords(), 0);
+    EXPECT_EQ(host::Files::read(path + ".damaged2"), cut);
+    EXPECT_EQ(host::Files::read(path + ".damaged"), damaged);
 }
 
 TEST_F(RecordStoreTest, WhatAKilledSaveLeftGoesWhenTheStoreIsOpened) {

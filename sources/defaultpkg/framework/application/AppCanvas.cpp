@@ -71,8 +71,7 @@ void AppCanvas::pointerReleased(int x, int y, int pointerId) {
 void AppCanvas::showNotify() {
     // The first show is the start, which runs at once. After a pause the game stays suspended behind the
     // curtain that its last frame painted, so that nothing moves before the player has looked and pressed.
-    if (std::exchange(Lifecycle::firstShowNotify, false)) return;
-    if (std::exchange(Lifecycle::_ignorePauseCurtain, false)) Lifecycle::_resumeFromSuspendedState();
+    Lifecycle::firstShowNotify = false;
 }
 
 void AppCanvas::hideNotify() {

@@ -73,7 +73,6 @@ void Lifecycle::initStatics() {
     _applicationSuperState = STATE_NOT_STARTED;
     _ignorePauseEvents = _systemIgnorePauseEvents = false;
     firstShowNotify = true;
-    _ignorePauseCurtain = false;
     _hideNotifyCount = 0;
 }
 

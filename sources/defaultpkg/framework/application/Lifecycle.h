@@ -23,8 +23,6 @@ public:
 
     static inline bool firstShowNotify = true;
 
-    /// Lets the next show resume the game at once, without the curtain and the press it waits for.
-    static inline bool _ignorePauseCurtain = false;
     static inline int _hideNotifyCount = 0;
 
     static bool isApplicationSuspended() { return _applicationSuperState == STATE_SUSPENDED; }

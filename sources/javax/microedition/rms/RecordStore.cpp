@@ -59,10 +59,7 @@ bool writeRecords(const std::string& path, const Records& records) {
 
 /// Keeps an unreadable store under a name of its own, in case somebody can still rescue it.
 bool moveAside(const std::string& path, const std::string& fault = "unreadable") {
-    std::string newPath = path + ".damaged";
-    for (int number = 2; host::Files::exists(newPath); ++number)
-        newPath = path + ".damaged" + std::to_string(number);
-
+    const std::string newPath = RecordStore::asideName(path);
     if (!host::files().rename(path, newPath)) return false;
     host::log("%s: %s; kept as %s", path.c_str(), fault.c_str(), newPath.c_str());
     return true;
@@ -85,6 +82,13 @@ Reference<RecordStore> RecordStore::openRecordStore(const Reference<java::lang::
     if (!createIfNecessary || getSizeAvailable() <= 0) return nullptr;
     if ((damaged && !moveAside(path)) || !writeRecords(path, {})) return nullptr;
     return makeReference<RecordStore>(path, Records());
+}
+
+std::string RecordStore::asideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; host::Files::exists(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+    return aside;
 }
 
 std::int64_t RecordStore::getSizeAvailable() {

@@ -49,6 +49,10 @@ public:
     /// the file could not be moved.
     bool setAside(const std::string& fault);
 
+    /// The name that the store's file at `path` would be kept aside under now: PATH.damaged, or the first of
+    /// PATH.damaged2, PATH.damaged3 ... that is free, so that no file kept aside is ever written over.
+    static std::string asideName(const std::string& path);
+
 private:
     std::string _path;
     Records _records;

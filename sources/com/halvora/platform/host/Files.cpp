@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 #include "com/halvora/platform/host/Log.h"
 
@@ -188,13 +190,61 @@ bool Files::closeFile(int file) {
     return ::close(file) == 0;
 }
 
+namespace {
+
+/// The temporary folders that are there now, each with the process that made it. A process that stops
+/// with `exitWith` runs no destructors, so it removes its own folders on the way out; a forked child leaves
+/// its parent's alone.
+class LiveFolders {
+public:
+    static LiveFolders& instance() {
+        static LiveFolders folders;
+        return folders;
+    }
+
+    void add(const std::string& path) {
+        const std::lock_guard lock(_mutex);
+        _folders.push_back({path, ::getpid()});
+    }
+
+    void remove(const std::string& path) {
+        const std::lock_guard lock(_mutex);
+        std::erase_if(_folders, [&path](const Folder& folder) { return folder.path == path; });
+    }
+
+private:
+    struct Folder {
+        std::string path;
+        pid_t maker;
+    };
+
+    LiveFolders() {
+        std::at_quick_exit([] { instance().removeOwn(); });
+    }
+
+    void removeOwn() {
+        const std::lock_guard lock(_mutex);
+        for (const Folder& folder : _folders) {
+            std::error_code error;
+            if (folder.maker == ::getpid()) fs::remove_all(folder.path, error);
+        }
+    }
+
+    std::mutex _mutex;
+    std::vector<Folder> _folders;
+};
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
     std::error_code error;
     _path = fs::temp_directory_path(error) / "rida-XXXXXX";
     if (error || !::mkdtemp(_path.data())) exitWith("cannot make a temporary folder");
+    LiveFolders::instance().add(_path);
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    LiveFolders::instance().remove(_path);
     std::error_code error;
     fs::remove_all(_path, error);
 }

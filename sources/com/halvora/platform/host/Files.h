@@ -72,7 +72,8 @@ private:
     std::string _saveFolder;
 };
 
-/// A fresh private folder that is removed, with all that it holds, when this object goes.
+/// A fresh private folder in the temporary folder. It is removed, with all that it holds, when this object
+/// goes, or when the process that made it stops with `exitWith`.
 class TemporaryFolder {
 public:
     TemporaryFolder();

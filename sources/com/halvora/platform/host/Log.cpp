@@ -62,7 +62,9 @@ void exitWith(const char* format, ...) {
     FORMAT_LINE(line, format);
     print(line);
     std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);  // the caller's frames still use the statics that `exit` would destroy
+    // The caller's frames still use the statics that `exit` would destroy. `quick_exit` leaves them, and
+    // runs only the handlers that tidy up, such as the one that removes the temporary folders.
+    std::quick_exit(EXIT_FAILURE);
 }
 
 void abortWith(const char* format, ...) {
