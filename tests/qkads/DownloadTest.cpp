@@ -417,7 +417,7 @@ TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
     start();
     EXPECT_EQ(logged("removed what an unfinished download left"), 1);
     EXPECT_TRUE(readDocument(UPDATE_FILE) == package);
-    EXPECT_EQ(readDocument(TEMPORARY_FILE), std::nullopt);
+    EXPECT_FALSE(readDocument(TEMPORARY_FILE));
 }
 
 TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {
