@@ -27,16 +27,6 @@ std::string catalogueServer;
 std::atomic<bool> polling = false;
 std::jthread pollThread;
 
-/// The numbers whose download failed in this run. A package that is cut short, or that the disk has no room
-/// for, would otherwise be fetched again at every start, megabytes each time.
-std::mutex failedMutex;
-std::set<int> failedDownloads;
-
-bool hasFailed(int version) {
-    const std::lock_guard guard(failedMutex);
-    return failedDownloads.contains(version);
-}
-
 /// The length that a head announces, if it does.
 std::optional<std::int64_t> contentLength(const host::HttpHeaders& headers) {
     const auto sameLetter = [](unsigned char a, unsigned char b) {
@@ -71,6 +61,16 @@ bool leavesRoom(const std::string& name, std::int64_t bytes) {
     host::log("%s: %lld bytes would leave too little room for the saves in %lld free; not downloaded\n",
               name.c_str(), static_cast<long long>(bytes), static_cast<long long>(free));
     return false;
+}
+
+/// The numbers whose download failed in this run. A package that is cut short, or that the disk has no room
+/// for, would otherwise be fetched again at every start, megabytes each time.
+std::mutex failedMutex;
+std::set<int> failedDownloads;
+
+bool hasFailed(int version) {
+    const std::lock_guard guard(failedMutex);
+    return failedDownloads.contains(version);
 }
 
 /// Makes the downloaded file the waiting package when it is whole, and removes it when it is not. Answers
