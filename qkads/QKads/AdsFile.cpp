@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "com/halvora/platform/host/Host.h"
 #include "qkads/QKads/AdsData.h"
+#include "qkads/QKads/Downloader.h"
 #include "qkads/QKads/Storage.h"
 
 namespace qkads {
@@ -21,6 +24,7 @@ constexpr std::uint32_t MAGIC = 'D' | 'Q' << 8 | 'K' << 16 | 'A' << 24;
 constexpr int WORD_SIZE = 4;
 constexpr int HEADER_SIZE = 3 * WORD_SIZE;
 constexpr std::size_t RM_STACK_SIZE = 1000;
+constexpr char VERSION_SEPARATOR = ',';
 
 std::uint32_t readWord(std::istream& in) {
     std::uint32_t word = 0;
@@ -61,6 +65,62 @@ void emptyFolder(const fs::path& folder, std::vector<fs::path>& stack, std::set<
     }
 }
 
+/// The bytes of the files below a folder, links not followed.
+std::int64_t bytesBelow(const std::string& folder) {
+    std::int64_t bytes = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code sizeError;
+        const std::uintmax_t size = entry->is_symlink(sizeError) ? 0 : entry->file_size(sizeError);
+        if (!sizeError) bytes += static_cast<std::int64_t>(size);
+    }
+    return bytes;
+}
+
+/// Whether the tree of a package fits beside it, in place of the installed one, with the saves' margin to
+/// spare. The tree is never larger than the package. Otherwise the unpacking could fill the disk: it would
+/// fail, the default package would take the catalogue's place, and the version would be refused for good.
+bool treeFits(const std::string& package, const std::string& dataDir) {
+    std::error_code error;
+    const auto size = static_cast<std::int64_t>(fs::file_size(package, error));
+    const std::int64_t needed = size - bytesBelow(dataDir) + SAVE_MARGIN_BYTES;
+    const std::int64_t free = host::files().freeSpace();
+    if (!error && free >= needed) return true;
+    host::log("%s: its tree would leave too little room for the saves in %lld free; not installed\n",
+              UPDATE_FILE, static_cast<long long>(free));
+    return false;
+}
+
+void removeLeftoverDownload() {
+    // A poll of this process may be writing it; the flag is only raised on this thread.
+    if (QKisDownloading()) return;
+    const std::string temporary = documentPath(TEMPORARY_FILE);
+    if (host::Files::remove(temporary))
+        host::log("%s: removed what an unfinished download left", temporary.c_str());
+}
+
+std::vector<int> refusedVersions() {
+    std::vector<int> versions;
+    const std::string text = QKstorageRead(REFUSED_VERSION).value_or("");
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(VERSION_SEPARATOR, start), text.size());
+        if (const int version = leadingNumber(std::string_view(text).substr(start, end - start)); version > 0)
+            versions.push_back(version);
+        start = end + 1;
+    }
+    return versions;
+}
+
+std::string joined(std::span<const int> versions) {
+    std::string text;
+    for (const int version : versions) {
+        if (!text.empty()) text += VERSION_SEPARATOR;
+        text += std::to_string(version);
+    }
+    return text;
+}
+
 bool replaceTree(const std::string& package, const std::string& dataDir, const char* complaint) {
     if (unpackUpdate(package, dataDir)) return true;
     host::log("%s", complaint);
@@ -71,6 +131,7 @@ bool replaceTree(const std::string& package, const std::string& dataDir, const c
 /// What became of a waiting package.
 struct Attempt {
     bool sound = false;
+    bool fits = false;
     bool installed = false;
     std::optional<std::string> version;  ///< that it was offered under
 };
@@ -85,7 +146,8 @@ std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     host::log("Update file exists\n");
     // Read with the package, as a poll still running may offer the next one as soon as this one is gone.
     Attempt attempt{.sound = verifyUpdate(package), .version = QKstorageRead(UPDATE_VERSION)};
-    if (attempt.sound) {
+    attempt.fits = attempt.sound && treeFits(package, dataDir);
+    if (attempt.fits) {
         host::log("Update file is OK\n");
         rmDashR(dataDir);
         attempt.installed = replaceTree(package, dataDir, "unpack failed\n");
@@ -97,7 +159,8 @@ std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
 /// Remembers the number that a package was offered under when it did not install, or left a catalogue of an
 /// older version, so that it is not fetched again.
 void refuseUnlessInstalled(const Attempt& attempt, const std::string& recorded) {
-    if (!attempt.version) return;
+    // A package that did not fit says nothing of itself: once there is room, it may be fetched again.
+    if (!attempt.version || (attempt.sound && !attempt.fits)) return;
     if (!attempt.installed) {
         host::log("Version %s did not install\n", attempt.version->c_str());
     } else if (leadingNumber(recorded) < leadingNumber(*attempt.version)) {
@@ -107,7 +170,7 @@ void refuseUnlessInstalled(const Attempt& attempt, const std::string& recorded) 
     } else {
         return;
     }
-    QKstorageWrite(REFUSED_VERSION, *attempt.version);
+    refuse(leadingNumber(*attempt.version));
 }
 
 void installDefaultPackage(const std::string& dataDir) {
@@ -136,6 +199,25 @@ std::string recordVersion() {
 }
 
 }  // namespace
+
+bool isRefused(int version) {
+    const std::vector<int> versions = refusedVersions();
+    return std::ranges::find(versions, version) != versions.end();
+}
+
+void refuse(int version) {
+    if (version < 1) return;
+    // Both the install and the poll refuse numbers.
+    static std::mutex mutex;
+    const std::lock_guard guard(mutex);
+    std::vector<int> versions = refusedVersions();
+    std::erase(versions, version);
+    versions.push_back(version);
+
+    std::span<const int> kept = versions;
+    while (joined(kept).size() > MAX_STORE_TEXT) kept = kept.subspan(1);
+    QKstorageWriteNow(REFUSED_VERSION, joined(kept));
+}
 
 std::mutex& updateFileMutex() {
     static std::mutex mutex;
@@ -190,6 +272,7 @@ void rmDashR(const std::string& path) {
 }
 
 bool QKadsExpandFile() {
+    removeLeftoverDownload();
     const std::string dataDir = documentPath("QKads");
     const std::optional<Attempt> attempt = installWaitingPackage(dataDir);
     const bool missing = !isFolder(dataDir);
@@ -197,7 +280,7 @@ bool QKadsExpandFile() {
 
     const std::string version = recordVersion();
     if (attempt) refuseUnlessInstalled(*attempt, version);
-    return (attempt && attempt->sound) || missing;
+    return (attempt && attempt->fits) || missing;
 }
 
 }  // namespace qkads

@@ -11,10 +11,19 @@ namespace qkads {
 
 constexpr const char* UPDATE_FILE = "QKads.upd";
 
-// Keys of the store: the number under which the waiting package was offered, and the last number whose
-// package failed to install or left an older version, which is not fetched again.
+/// A package while it is being downloaded; it becomes the waiting package once it is whole.
+constexpr const char* TEMPORARY_FILE = "QKads.tmp";
+
+// Keys of the store: the number under which the waiting package was offered, and the numbers that are not
+// fetched again, the latest last and separated by commas. A number is refused when its package failed to
+// install or left an older version, or was larger than any package may be. Older stores hold one number.
 constexpr const char* UPDATE_VERSION = "updateVersion";
 constexpr const char* REFUSED_VERSION = "refusedVersion";
+
+bool isRefused(int version);
+
+/// Keeps the latest refused numbers that fit in a value of the store, and writes the store at once.
+void refuse(int version);
 
 /// Held by whoever installs, replaces or deletes the waiting package.
 std::mutex& updateFileMutex();
@@ -28,9 +37,12 @@ bool unpackUpdate(const std::string& package, const std::string& dataDir);
 /// Removes a folder with all that it holds, as far as it can. Links are removed, never followed.
 void rmDashR(const std::string& path);
 
-/// Installs the waiting package, or the bundle's when there is no catalogue, and records the version that is
-/// there afterwards. The number that the waiting package was offered under is refused when the package did
-/// not install, or left an older version. Answers whether the catalogue was changed.
+/// Removes the temporary package that a download ended by a kill left, unless a poll of this process is
+/// still writing it. Then installs the waiting package, or the bundle's when there is no catalogue, and
+/// records the version that is there afterwards. The number that the waiting package was offered under is
+/// refused when the package did not install, or left an older version. A package whose tree would leave too
+/// little room for the saves is dropped, and its number is not refused. Answers whether the catalogue was
+/// changed.
 bool QKadsExpandFile();
 
 }  // namespace qkads

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <charconv>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "com/halvora/platform/host/Host.h"
@@ -40,12 +42,45 @@ std::optional<std::string> get(const std::string& url, const std::stop_token& st
         {.url = url, .stop = stop, .maxBodyBytes = bound, .onHead = isWanted, .onData = std::move(take)});
 }
 
-/// Whether `bytes` more leave room for the saves; logs it when they do not.
+/// Whether `bytes` more leave room for the saves; logs it when they do not. The bytes count the package and
+/// its tree, which is unpacked beside it.
 bool leavesRoom(const std::string& name, std::int64_t bytes) {
     const std::int64_t free = host::files().freeSpace();
     if (free >= bytes + SAVE_MARGIN_BYTES) return true;
     host::log("%s: %lld bytes would leave too little room for the saves in %lld free; not downloaded\n",
               name.c_str(), static_cast<long long>(bytes), static_cast<long long>(free));
+    return false;
+}
+
+/// The numbers whose download failed in this run. A package that is cut short, or that the disk has no room
+/// for, would otherwise be fetched again at every start, megabytes each time.
+std::mutex failedMutex;
+std::set<int> failedDownloads;
+
+bool hasFailed(int version) {
+    const std::lock_guard guard(failedMutex);
+    return failedDownloads.contains(version);
+}
+
+/// Makes the downloaded file the waiting package when it is whole, and removes it when it is not. Answers
+/// whether a package is waiting.
+bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
+    if (!file.is_open()) return false;
+    file.close();
+
+    // Quirk: a broken download takes an older waiting package with it.
+    const std::lock_guard guard(updateFileMutex());
+    const std::string temporary = documentPath(TEMPORARY_FILE);
+    const std::string waiting = documentPath(UPDATE_FILE);
+    host::Files::remove(waiting);
+    if (!complete || !file) {
+        host::Files::remove(temporary);
+        return false;
+    }
+    // Kept before the package appears, so that the install knows which number to refuse should it fail.
+    QKstorageWriteNow(UPDATE_VERSION, std::to_string(version));
+    if (host::files().rename(temporary, waiting)) return true;
+    host::Files::remove(temporary);
     return false;
 }
 
@@ -60,15 +95,16 @@ std::string formatSeconds(double seconds) {
 void DownloadThread::threadMain(const std::stop_token& stop) const {
     const int offered = fetchVersion(stop);
     const std::optional<std::string> installed = QKstorageRead("adsVersion");
-    const std::optional<std::string> refused = QKstorageRead(REFUSED_VERSION);
 
     if (offered < 1) {
         host::log("no avail\n");
     } else if (installed && leadingNumber(*installed) >= offered) {
         host::log("%s >= %d\n", installed->c_str(), offered);
-    } else if (refused && leadingNumber(*refused) == offered) {
+    } else if (isRefused(offered)) {
         // A package that fails to install would otherwise be fetched again at every start.
-        host::log("%d failed to install before\n", offered);
+        host::log("%d was refused before\n", offered);
+    } else if (hasFailed(offered)) {
+        host::log("%d failed to download in this run\n", offered);
     } else {
         host::log("at %s, updating to %d\n", installed.value_or("(null)").c_str(), offered);
         fetchPackage(offered, stop);
@@ -93,34 +129,31 @@ int DownloadThread::fetchVersion(const std::stop_token& stop) const {
 
 void DownloadThread::fetchPackage(int version, const std::stop_token& stop) const {
     const std::string name = "QKads-" + std::to_string(version) + ".upd";
-    const std::string temporary = documentPath("QKads.tmp");
+    const std::string temporary = documentPath(TEMPORARY_FILE);
     std::ofstream file;
+    std::int64_t written = 0;
 
-    // A full disk would fail the next save. So the room is asked for the whole package when the head gives
-    // its length, and for each piece as it comes, which holds the margin when the head does not.
+    // A full disk would fail the next save, and the package is unpacked beside itself, into a tree that is
+    // never larger. So the room is asked for the package twice over when the head gives its length, and as
+    // each piece comes for that piece and a tree of all that came, which holds the margin when the head does
+    // not. Each piece is flushed, so that the free space counts it when the next one asks.
     const auto fits = [&](std::optional<std::int64_t> length) {
-        return !length || leavesRoom(name, *length);
+        return !length || leavesRoom(name, 2 * *length);
     };
-    const bool complete = !get(_baseUrl + "/" + _appId + "/" + name, stop, MAX_PACKAGE_BYTES, fits,
-                               [&](std::span<const char> data) {
-                                   if (!leavesRoom(name, std::ssize(data))) return false;
-                                   if (!file.is_open()) file.open(temporary, std::ios::binary);
-                                   return !file.write(data.data(), std::ssize(data)).fail();
-                               });
-    if (!file.is_open()) return;
-    file.close();
-
-    // Quirk: a broken download takes an older waiting package with it.
-    const std::lock_guard guard(updateFileMutex());
-    const std::string waiting = documentPath(UPDATE_FILE);
-    host::Files::remove(waiting);
-    if (!complete || !file) {
-        host::Files::remove(temporary);
-        return;
+    const std::optional<std::string> error = get(_baseUrl + "/" + _appId + "/" + name, stop,
+                                                 MAX_PACKAGE_BYTES, fits, [&](std::span<const char> data) {
+                                                     const std::int64_t piece = std::ssize(data);
+                                                     if (!leavesRoom(name, written + 2 * piece)) return false;
+                                                     if (!file.is_open())
+                                                         file.open(temporary, std::ios::binary);
+                                                     written += piece;
+                                                     return !file.write(data.data(), piece).flush().fail();
+                                                 });
+    if (error == host::ANSWER_TOO_LARGE) refuse(version);
+    if (!keepAsWaiting(file, !error, version)) {
+        const std::lock_guard guard(failedMutex);
+        failedDownloads.insert(version);
     }
-    // Kept before the package appears, so that the install knows which number to refuse should it fail.
-    QKstorageWriteNow(UPDATE_VERSION, std::to_string(version));
-    if (!host::files().rename(temporary, waiting)) host::Files::remove(temporary);
 }
 
 void QKsetCatalogueServer(std::string server) {
@@ -143,6 +176,8 @@ bool QKisDownloading() {
 
 void QKstopDownloader() {
     pollThread = {};
+    const std::lock_guard guard(failedMutex);
+    failedDownloads.clear();
 }
 
 }  // namespace qkads

@@ -10,7 +10,7 @@ namespace qkads {
 /// A package may be this long, ample for any catalogue; a longer one is stopped and thrown away.
 constexpr std::int64_t MAX_PACKAGE_BYTES = 16 << 20;
 
-/// The room that a package leaves free for the saves, beyond itself.
+/// The room that a package leaves free for the saves, beyond itself and its unpacked tree.
 constexpr std::int64_t SAVE_MARGIN_BYTES = 1 << 20;
 
 /// One poll. It meets the rest of the catalogue only in the store and in the waiting package.
@@ -37,7 +37,7 @@ void QKsetCatalogueServer(std::string server);
 void QKinitDownloader(const std::string& appId);
 bool QKisDownloading();
 
-/// Aborts the poll, and waits for its thread.
+/// Aborts the poll, waits for its thread, and forgets which downloads failed in this run.
 void QKstopDownloader();
 
 }  // namespace qkads

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* STORE_FILE = "QKprops";
 constexpr std::size_t MAX_LINE = 1024;
-constexpr std::size_t MAX_TEXT = 32;
 
 struct Entry {
     std::string key;
@@ -34,7 +33,7 @@ std::string_view trimmed(std::string_view line) {
 
 void loadCb(std::string_view key, std::string_view value) {
     Entry entry{std::string(key), std::string(value)};
-    if (key.size() > MAX_TEXT || value.size() > MAX_TEXT) {
+    if (key.size() > MAX_STORE_TEXT || value.size() > MAX_STORE_TEXT) {
         host::log("Can not load property: too large [%s, %s]\n", entry.key.c_str(), entry.value.c_str());
         return;
     }
@@ -43,8 +42,8 @@ void loadCb(std::string_view key, std::string_view value) {
 
 /// These two expect the lock to be held.
 void put(std::string_view key, std::string_view value) {
-    RIDA_REQUIRE(key.size() <= MAX_TEXT, "strlen(key) <= 32");
-    RIDA_REQUIRE(value.size() <= MAX_TEXT, "strlen(value) <= 32");
+    RIDA_REQUIRE(key.size() <= MAX_STORE_TEXT, "strlen(key) <= 32");
+    RIDA_REQUIRE(value.size() <= MAX_STORE_TEXT, "strlen(value) <= 32");
 
     const auto entry = std::ranges::find(entries, key, &Entry::key);
     if (entry == entries.end()) {

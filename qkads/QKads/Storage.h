@@ -17,7 +17,10 @@ std::string documentPath(std::string_view name);
 /// Quirk: nothing is trimmed around the "=", and a line is split after every 1024 bytes.
 bool QKparsePropFile(const std::string& name, const PropertyCallback& callback);
 
-// The store, for any thread. Keys and values have at most 32 characters.
+// The store, for any thread.
+
+/// The longest key, and the longest value.
+constexpr std::size_t MAX_STORE_TEXT = 32;
 
 /// Reads the store anew, dropping changes that were not flushed. False when there is no file.
 bool QKstorageInit();

@@ -99,6 +99,15 @@ protected:
         _answers[name] = std::move(answer);
     }
 
+    /// Offers this number, with the package's answer.
+    void offer(int version, Answer answer) {
+        serve("QKads-upd.ver", body(std::to_string(version)));
+        serve("QKads-" + std::to_string(version) + ".upd", std::move(answer));
+    }
+
+    /// Free space from now on, less as files are written.
+    void setFree(std::int64_t bytes) { _host.files().setSpace(_host.files().usedSpace() + bytes); }
+
     /// Sends half of a body, and then hangs up or falls silent.
     Answer halfOf(std::string bytes, bool stalls) {
         return [=, this](httplib::Response& response) {
@@ -177,20 +186,21 @@ TEST_F(Download, OnlyAWholeShortAnswerThatStartsWithANumberIsAVersion) {
 
 TEST_F(Download, AFailedPackageLeavesNoFile) {
     writeDocument("local.upd", pack(_update));
-    serve("QKads-upd.ver", body("2"));
 
+    // Each under a number of its own: a download that failed is not started again in the same run.
+    int version = 1;
     for (const Answer& answer : {body(pack(_update), 500), body(""), halfOf(pack(_update), false),
                                  redirect("file://" + documentPath("local.upd"))}) {
-        serve("QKads-2.upd", answer);
+        offer(++version, answer);
         start();
         expectNothingDownloaded();
     }
 
-    serve("QKads-2.upd", body(pack(_update)));
+    offer(++version, body(pack(_update)));
     _host.files().failAt(rida::testing::FailingFiles::Step::Rename);
     start();
     expectNothingDownloaded();
-    EXPECT_EQ(logged("updating to 2"), 5);
+    EXPECT_EQ(logged("updating to"), 5);
     EXPECT_EQ(logged("QKads-2.upd: the server answered with status 500"), 1);
 }
 
@@ -242,12 +252,12 @@ TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
     };
     const Tree largest = filled(MAX_PACKAGE_BYTES);
     ASSERT_EQ(std::ssize(pack(largest)), MAX_PACKAGE_BYTES);
-    serve("QKads-upd.ver", body("2"));
 
-    serve("QKads-2.upd", body(pack(filled(MAX_PACKAGE_BYTES + 4))));
+    // Under numbers above the catalogue's own, as a package beyond the bound is refused for good.
+    offer(3, body(pack(filled(MAX_PACKAGE_BYTES + 4))));
     // 64 MiB without a length, unless the client hangs up first.
     rida::testing::FloodServer endless;
-    endless.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "2");
+    endless.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "4");
     for (const std::string& server : {_address, endless.url()}) {
         QKsetCatalogueServer(server);
         const auto began = std::chrono::steady_clock::now();
@@ -259,35 +269,38 @@ TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
     EXPECT_LT(endless.sent(), 2 * MAX_PACKAGE_BYTES);
 
     QKsetCatalogueServer(_address);
-    serve("QKads-2.upd", body(pack(largest)));
+    offer(2, body(pack(largest)));
     start();
     start();
     EXPECT_TRUE(readTree("QKads") == largest);
 }
 
-TEST_F(Download, APackageLeavesRoomForTheSaves) {
+TEST_F(Download, APackageLeavesRoomForItsTreeAndTheSaves) {
     // Of many pieces, so that a package without a length is checked as it grows.
     Tree tree = _update;
     tree["filler"] = std::string(256 * 1024, 'f');
     const std::string package = pack(tree);
     const std::int64_t size = std::ssize(package);
+    // The store may grow by a line while the package comes.
+    constexpr std::int64_t SLACK = 1024;
+    const std::int64_t needed = 2 * size + SAVE_MARGIN_BYTES;
     struct Case {
         Answer answer;
         std::int64_t free;
         bool fetched;
     };
-    const Case cases[] = {{body(package), size + SAVE_MARGIN_BYTES - 1, false},
+    const Case cases[] = {{body(package), needed - SLACK, false},
                           {chunked(package), SAVE_MARGIN_BYTES, false},
-                          {chunked(package), SAVE_MARGIN_BYTES + size / 2, false},
-                          {body(package), size + SAVE_MARGIN_BYTES, true},
-                          {chunked(package), size + SAVE_MARGIN_BYTES, true}};
-    serve("QKads-upd.ver", body("2"));
+                          {chunked(package), SAVE_MARGIN_BYTES + size + size / 2, false},
+                          {chunked(package), needed - SLACK, false},
+                          {body(package), needed + SLACK, true},
+                          {chunked(package), needed + SLACK, true}};
 
     int refusals = 0;
+    int version = 1;
     for (const auto& [answer, free, fetched] : cases) {
-        serve("QKads-2.upd", answer);
-        // Free now, and less as the package is written.
-        _host.files().setSpace(_host.files().usedSpace() + free);
+        offer(++version, answer);
+        setFree(free);
         start();
         EXPECT_EQ(logged("too little room"), refusals += fetched ? 0 : 1) << free;
         if (!fetched) {
@@ -317,7 +330,7 @@ TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
         for (int run = 0; run < 3; ++run) start();
 
         EXPECT_EQ(logged("updating to " + version), 1);
-        EXPECT_EQ(logged(version + " failed to install before"), 2);
+        EXPECT_EQ(logged(version + " was refused before"), 2);
         EXPECT_TRUE(readTree("QKads") == left) << version;
         EXPECT_EQ(readDocument("outside.txt"), std::nullopt);
     }
@@ -330,6 +343,76 @@ TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
     EXPECT_TRUE(readTree("QKads") == newer);
 }
 
+TEST_F(Download, AFailedDownloadIsNotStartedAgainInTheRun) {
+    Tree tree = _update;
+    tree["filler"] = std::string(256 * 1024, 'f');
+    const std::string package = pack(tree);
+    // 64 MiB without a length, unless the client hangs up first.
+    rida::testing::FloodServer endless;
+    endless.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "2");
+    struct Case {
+        std::string server;
+        Answer answer;  ///< of our own server, which offers the number
+        std::int64_t free;
+        bool refusedForGood;
+    };
+    // Beyond the bound without a length, cut short, and stopped at the margin.
+    const Case cases[] = {{endless.url(), nullptr, 1LL << 30, true},
+                          {_address, halfOf(package, false), 1LL << 30, false},
+                          {_address, chunked(package), SAVE_MARGIN_BYTES + std::ssize(package), false}};
+
+    int version = 1;
+    for (const auto& [server, answer, free, refusedForGood] : cases) {
+        const std::string number = std::to_string(++version);
+        QKsetCatalogueServer(server);
+        if (answer) offer(version, answer);
+        setFree(free);
+        for (int run = 0; run < 3; ++run) start();
+        EXPECT_EQ(logged("updating to " + number), 1);
+        EXPECT_EQ(
+            logged(number + (refusedForGood ? " was refused before" : " failed to download in this run")), 2);
+
+        // The next run tries again what may have been passing trouble.
+        QKadsShutDown();
+        start();
+        EXPECT_EQ(logged("updating to " + number), refusedForGood ? 1 : 2);
+        expectNothingDownloaded();
+    }
+    EXPECT_LT(endless.sent(), 2 * MAX_PACKAGE_BYTES);
+}
+
+TEST_F(Download, EveryRefusedVersionIsRemembered) {
+    // A store that held one refused number, and a server that offers two broken packages and that number in
+    // turn.
+    writeDocument("QKprops", "refusedVersion=4\n");
+    std::string unsound = pack(_update);
+    unsound[20] ^= 1;
+    const auto polls = std::make_shared<std::atomic<int>>(0);
+    serve("QKads-upd.ver",
+          [polls](httplib::Response& response) { body(std::to_string(2 + (*polls)++ % 3))(response); });
+    for (const int version : {2, 3, 4}) serve("QKads-" + std::to_string(version) + ".upd", body(unsound));
+
+    for (int run = 0; run < 7; ++run) start();
+    EXPECT_EQ(logged("updating to"), 2);
+    EXPECT_EQ(logged("was refused before"), 5);
+    for (const int version : {2, 3, 4}) EXPECT_TRUE(isRefused(version)) << version;
+}
+
+TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
+    QKadsExpandFile();  // the default package's tree, which takes room of its own
+    const std::string package = pack(_update);
+    const std::string leftover(2 * SAVE_MARGIN_BYTES, 'x');
+    writeDocument(TEMPORARY_FILE, leftover);
+    offer(2, body(package));
+    // Room for the package only once what a killed download left is gone.
+    setFree(2 * std::ssize(package) + SAVE_MARGIN_BYTES + 1024 - std::ssize(leftover));
+
+    start();
+    EXPECT_EQ(logged("removed what an unfinished download left"), 1);
+    EXPECT_TRUE(readDocument(UPDATE_FILE) == package);
+    EXPECT_FALSE(readDocument(TEMPORARY_FILE));
+}
+
 TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {
     serve("QKads-upd.ver", body("2"));
     serve("QKads-2.upd", halfOf(pack(_update), true));
@@ -339,6 +422,7 @@ TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {
     const auto began = std::chrono::steady_clock::now();
     QKadsInit(APP, 5, 228, QK_TOWARDS_PLUS_X);
     EXPECT_TRUE(QKisDownloading());
+    EXPECT_TRUE(readDocument(TEMPORARY_FILE).has_value());  // the running poll's, not a leftover
     QKadsShutDown();
     EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
     EXPECT_EQ(logged("Looking"), 1);

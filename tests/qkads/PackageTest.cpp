@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "qkads/QKads/AdsFile.h"
+#include "qkads/QKads/Downloader.h"
 #include "qkads/QKads/Storage.h"
 #include "tests/qkads/CatalogueTest.h"
 #include "tools/bundle/catalogue/Catalogue.h"
@@ -117,6 +118,45 @@ TEST_F(Package, AFullDiskFailsTheUnpacking) {
 
     EXPECT_FALSE(small);
     EXPECT_FALSE(large);
+}
+
+TEST_F(Package, AnInstallThatWouldLeaveTooLittleRoomIsSkippedAndNotRefused) {
+    QKadsExpandFile();
+    std::int64_t installed = 0;
+    for (const auto& [name, bytes] : readTree("QKads")) installed += std::ssize(bytes);
+
+    const Tree update = catalogue(2, 7);
+    const std::string package = pack(update);
+    // The package stays while its tree is unpacked in place of the installed one.
+    const std::int64_t needed = std::ssize(package) + SAVE_MARGIN_BYTES - installed;
+    QKstorageWrite(UPDATE_VERSION, "2");
+    for (const auto& [free, fits] : {std::pair{needed - 1, false}, {needed, true}}) {
+        writeDocument(UPDATE_FILE, package);
+        _host.files().setSpace(_host.files().usedSpace() + free);
+        EXPECT_EQ(QKadsExpandFile(), fits);
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
+        EXPECT_TRUE(readTree("QKads") == (fits ? update : _shipped)) << free;
+        EXPECT_FALSE(isRefused(2));
+    }
+    EXPECT_EQ(logged("not installed"), 1);
+}
+
+TEST_F(Package, TheLatestRefusedNumbersAreKeptAsFarAsTheStoreHoldsThem) {
+    writeDocument("QKprops", "refusedVersion=7\n");
+    QKstorageInit();
+    EXPECT_TRUE(isRefused(7));
+    EXPECT_FALSE(isRefused(77));
+
+    // Numbers of ten digits: three fit in a value of the store.
+    refuse(2147483600);
+    refuse(7);
+    for (const int version : {2147483644, 2147483645, 2147483646, 2147483647}) refuse(version);
+    refuse(2147483645);  // moves to the end, and is not kept twice
+
+    QKstorageInit();
+    for (const int version : {2147483647, 2147483646, 2147483645}) EXPECT_TRUE(isRefused(version)) << version;
+    for (const int version : {2147483644, 2147483600, 7}) EXPECT_FALSE(isRefused(version)) << version;
+    EXPECT_LE(QKstorageRead(REFUSED_VERSION)->size(), MAX_STORE_TEXT);
 }
 
 TEST_F(Package, RemovalNeverFollowsALink) {
