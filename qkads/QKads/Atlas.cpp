@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
 
 #include "com/halvora/platform/host/Host.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 using PathGetter = int (*)(const char* game, char* dst, int* size);
 
-void loadGamePicture(Bitmap& atlas, const char* game, PathGetter getPath, CGRect place) {
+void loadGamePicture(Bitmap& atlas, const char* game, PathGetter getPath, CGRect place,
+                     std::set<std::string>& told) {
     int size = 0;
     getPath(game, nullptr, &size);
     std::vector<char> path(size);
@@ -23,7 +25,8 @@ void loadGamePicture(Bitmap& atlas, const char* game, PathGetter getPath, CGRect
 
     if (const auto fault =
             loadTexture(atlas, static_cast<int>(place.x), static_cast<int>(place.y), path.data())) {
-        host::log("%s: left out, for want of %s", path.data(), fault->c_str());
+        if (told.insert(path.data()).second)
+            host::log("%s: left out, for want of %s", path.data(), fault->c_str());
     }
 }
 
@@ -31,11 +34,17 @@ void loadGamePicture(Bitmap& atlas, const char* game, PathGetter getPath, CGRect
 
 std::optional<std::string> loadTexture(Bitmap& atlas, int dx, int dy, const std::string& path) {
     const auto file = host::Files::read(path);
-    const std::optional<Bitmap> picture = file ? host::decodePng(*file) : std::nullopt;
-    if (!picture) return "pixels";
+    // The size is held against the atlas before the decode: a picture far larger than the atlas would
+    // otherwise be decoded in full on the main thread, only to be refused after.
+    const std::optional<host::PictureSize> size = file ? host::readPngSize(*file) : std::nullopt;
+    if (!size) return "pixels";
     if (dx < 0 || dy < 0) return "dx >= 0 && dy >= 0";
-    if (dx + picture->width > atlas.width) return "dx + width <= dw";
-    if (dy + picture->height > atlas.height) return "dy + height <= dh";
+    if (dx + size->width > atlas.width) return "dx + width <= dw";
+    if (dy + size->height > atlas.height) return "dy + height <= dh";
+
+    // The copy below trusts the size that was checked, so a decode of another size is no picture either.
+    const std::optional<Bitmap> picture = host::decodePng(*file);
+    if (!picture || picture->width != size->width || picture->height != size->height) return "pixels";
 
     for (int row = 0; row < picture->height; ++row) {
         const std::uint32_t* source = &picture->at(0, picture->height - 1 - row);
@@ -55,7 +64,7 @@ unsigned uploadTexture(const Bitmap& atlas) {
     return name;
 }
 
-Atlas::Atlas(const QKAdsData& games) {
+Atlas::Atlas(const QKAdsData& games, std::set<std::string>& told) {
     const int count = games.gameCount() + ARTWORK_CELLS;
     RIDA_CHECK(count <= 16);
     texH = CELL_SIZE * static_cast<int>(std::bit_ceil<unsigned>((count + CELLS_PER_ROW - 1) / CELLS_PER_ROW));
@@ -69,8 +78,10 @@ Atlas::Atlas(const QKAdsData& games) {
 
     for (int game = 0; game < games.gameCount(); ++game) {
         // A thumbnail has a column to spare on each side of its tile, for the filter to bleed into.
-        loadGamePicture(texels, games.getGameAppId(game), QKAdsData::getThumbFile, inCell(game, {1, 1}));
-        loadGamePicture(texels, games.getGameAppId(game), QKAdsData::getBillboardFile, billboardOf(game));
+        loadGamePicture(texels, games.getGameAppId(game), QKAdsData::getThumbFile, inCell(game, {1, 1}),
+                        told);
+        loadGamePicture(texels, games.getGameAppId(game), QKAdsData::getBillboardFile, billboardOf(game),
+                        told);
     }
     tex = uploadTexture(texels);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "com/halvora/platform/host/Bitmap.h"
 #include "qkads/QKads/AdsData.h"
@@ -12,8 +14,8 @@ namespace qkads {
 using com::halvora::platform::host::Bitmap;
 
 /// Copies a picture into an atlas, bottom row first and in OpenGL's byte order. Answers the condition that
-/// failed, if one did. Quirk: a picture that is too large for its place but fits the atlas covers its
-/// neighbours.
+/// failed, if one did. A picture that does not fit the atlas is refused by the size in its header, before it
+/// is decoded. Quirk: a picture that is too large for its place but fits the atlas covers its neighbours.
 std::optional<std::string> loadTexture(Bitmap& atlas, int dx, int dy, const std::string& path);
 
 /// Uploads an atlas as a texture with linear filtering, and answers its name.
@@ -34,8 +36,9 @@ public:
     static constexpr CGRect billboardOf(int game) { return inCell(game, {84, 1, 171, 136}); }
     static constexpr CGRect iconOf(int game) { return inCell(game, {95, 75, 52, 52}); }
 
-    /// A game's picture that cannot be used is logged, and its place stays clear.
-    explicit Atlas(const QKAdsData& games);
+    /// A game's picture that cannot be used leaves its place clear. It is logged unless `told` holds its path
+    /// already, and its path goes into `told`.
+    Atlas(const QKAdsData& games, std::set<std::string>& told);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();

@@ -1,5 +1,8 @@
 #include "qkads/QKads/QKads.h"
 
+#include <set>
+#include <string>
+
 #include "com/halvora/platform/host/Host.h"
 #include "qkads/QKads/AdsFile.h"
 #include "qkads/QKads/Downloader.h"
@@ -17,12 +20,14 @@ constexpr double LONGEST_BACKLOG_SECONDS = 1;
 
 std::optional<QKAdsData> adsData;
 std::optional<Atlas> atlas;
+// The atlas is built again at every start, but each picture of a catalogue that it refuses is logged once.
+std::set<std::string> refusedPictures;
 Placement placement;
 Strip strip;
 double lastTick = 0;
 
 void initTexture() {
-    if (!atlas) atlas.emplace(*adsData);
+    if (!atlas) atlas.emplace(*adsData, refusedPictures);
 }
 
 /// Null unless the game has a link that is fit for a browser.
@@ -66,6 +71,7 @@ void QKadsInit(const char* appId, float x, float y, int drawDir) {
     QKstorageInit();
     if (QKadsExpandFile() || !adsData) {
         atlas.reset();
+        refusedPictures.clear();
         adsData = QKAdsData(adsData ? adsData->myAppId() : appId);
     }
     QKinitDownloader(adsData->myAppId());
@@ -91,6 +97,7 @@ void QKadsShutDown() {
     QKstopDownloader();
     QKadsCleanup();
     adsData.reset();
+    refusedPictures.clear();
     strip = {};
 }
 

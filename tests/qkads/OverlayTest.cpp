@@ -20,6 +20,28 @@ constexpr std::uint32_t PICTURE = 0xFF00FFFF;
 constexpr int TICK_MS = 34;
 constexpr int OTHER_VIEW = CViews::MAIN_MENU + 1;
 
+/// The signature and a sound header of a PNG file of that size, and nothing after them: no decode succeeds.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string header = "\x89PNG\r\n\x1A\n";
+    const auto put = [&](std::uint32_t word) {
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(word >> shift & 0xFF);
+    };
+    put(13);
+    const std::size_t chunk = header.size();
+    header += "IHDR";
+    put(width);
+    put(height);
+    header += std::string{8, 6, 0, 0, 0};  // 8 bits a channel, RGBA, not interlaced
+
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t i = chunk; i < header.size(); ++i) {
+        crc ^= static_cast<std::uint8_t>(header[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    put(~crc);
+    return header;
+}
+
 class Overlay : public CatalogueTest {
 protected:
     Overlay() : CatalogueTest(host::Renderer::OpenGL) {
@@ -199,6 +221,40 @@ TEST_F(Overlay, APictureGoesInBottomRowFirstAndMustFit) {
     EXPECT_EQ(loadTexture(atlas, 0, 1, path), "dy + height <= dh");
     EXPECT_EQ(loadTexture(atlas, 1, 0, path), std::nullopt);
     EXPECT_THAT(atlas.pixels, ElementsAre(0, 0x80665544, 0, 0xFF332211));
+}
+
+TEST_F(Overlay, APictureIsHeldAgainstTheAtlasByItsHeaderBeforeItIsDecoded) {
+    const struct {
+        std::string file;
+        int dx;
+        const char* fault;
+    } pictures[] = {
+        {pngHeader(4096, 4096), 0, "dx + width <= dw"},
+        {pngHeader(1, 4096), 0, "dy + height <= dh"},
+        {pngHeader(1, 2), -1, "dx >= 0 && dy >= 0"},
+        {pngHeader(1, 2), 1, "pixels"},                // fits, so it is decoded, and fails
+        {pngHeader(1, 4097), 0, "pixels"},             // more rows than any picture may have
+        {pngHeader(1, 2).substr(0, 20), 0, "pixels"},  // the header cut short
+    };
+
+    for (const auto& [file, dx, fault] : pictures) {
+        _host.addText("picture.png", file);
+        Bitmap atlas(2, 2);
+        EXPECT_EQ(loadTexture(atlas, dx, 0, *_host.files().bundlePath("picture.png")), fault) << dx;
+    }
+}
+
+TEST_F(Overlay, ARefusedPictureIsLoggedOnceForEachCatalogue) {
+    Tree update = catalogue(2, 3);
+    update["v2g1/billboard.png"] = pngHeader(4096, 4096);
+    for (const int installed : {1, 2}) {
+        update["info.txt"] = "version=" + std::to_string(1 + installed);
+        writeDocument(UPDATE_FILE, pack(update));
+
+        for (int entry = 0; entry < 3; ++entry) enterAndSkipIntro();
+        EXPECT_EQ(logged("v2g1/billboard.png: left out, for want of dx + width <= dw"), installed);
+        EXPECT_EQ(logged("left out"), installed);
+    }
 }
 
 TEST_F(Overlay, TheStandAloneViewDrawsAndOpensALink) {

@@ -17,16 +17,24 @@ constexpr int RGBA = 4;
 
 }  // namespace
 
-std::optional<Bitmap> decodePng(std::span<const char> file) {
+std::optional<PictureSize> readPngSize(std::span<const char> file) {
     if (!std::string_view(file.data(), file.size()).starts_with(PNG_SIGNATURE)) return std::nullopt;
+
+    PictureSize picture;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
+                               &picture.width, &picture.height, nullptr))
+        return std::nullopt;
+    if (picture.width > MAX_SIDE || picture.height > MAX_SIDE) return std::nullopt;
+    return picture;
+}
+
+std::optional<Bitmap> decodePng(std::span<const char> file) {
+    if (!readPngSize(file)) return std::nullopt;
 
     const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
     const int size = static_cast<int>(file.size());
     int width = 0;
     int height = 0;
-    if (!stbi_info_from_memory(bytes, size, &width, &height, nullptr)) return std::nullopt;
-    if (width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
-
     const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
         stbi_load_from_memory(bytes, size, &width, &height, nullptr, RGBA), &stbi_image_free);
     if (!rgba) return std::nullopt;

@@ -29,6 +29,16 @@ constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
     return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
 }
 
+/// Columns and rows of a picture.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// The size that `decodePng` would give, read from the header alone. Nothing where the header already makes
+/// `decodePng` refuse the file; a file with a sound header may still fail to decode.
+std::optional<PictureSize> readPngSize(std::span<const char> file);
+
 /// Nothing for a damaged file, for any other format, and for a picture over 4096 pixels wide or high.
 std::optional<Bitmap> decodePng(std::span<const char> file);
 
