@@ -84,9 +84,13 @@ std::int64_t bytesBelow(const std::string& folder) {
 bool treeFits(const std::string& package, const std::string& dataDir) {
     std::error_code error;
     const auto size = static_cast<std::int64_t>(fs::file_size(package, error));
+    if (error) {
+        host::log("%s: its size cannot be read (%s); not installed\n", UPDATE_FILE, error.message().c_str());
+        return false;
+    }
     const std::int64_t needed = size - bytesBelow(dataDir) + SAVE_MARGIN_BYTES;
     const std::int64_t free = host::files().freeSpace();
-    if (!error && free >= needed) return true;
+    if (free >= needed) return true;
     host::log("%s: its tree would leave too little room for the saves in %lld free; not installed\n",
               UPDATE_FILE, static_cast<long long>(free));
     return false;

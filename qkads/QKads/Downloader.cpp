@@ -28,8 +28,8 @@ std::jthread pollThread;
 
 /// Nothing when the whole of a successful answer, of at most `bound` bytes, arrived and was taken; otherwise
 /// what went wrong. `accept` sees the announced length, if any, before the body.
-std::optional<std::string> get(const std::string& url, const std::stop_token& stop, std::int64_t bound,
-                               std::function<bool(std::optional<std::int64_t>)> accept,
+std::optional<std::string> get(const std::string& url, const std::stop_token& stop, int slowSeconds,
+                               std::int64_t bound, std::function<bool(std::optional<std::int64_t>)> accept,
                                std::function<bool(std::span<const char>)> take) {
     // The transport logs every failure of its own; the ones that it is told of, it leaves to us.
     const auto isWanted = [&](int status, const host::HttpHeaders& /*headers*/,
@@ -38,8 +38,13 @@ std::optional<std::string> get(const std::string& url, const std::stop_token& st
         host::log("%s: the server answered with status %d\n", url.c_str(), status);
         return false;
     };
-    return host::performHttpRequest(
-        {.url = url, .stop = stop, .maxBodyBytes = bound, .onHead = isWanted, .onData = std::move(take)});
+    return host::performHttpRequest({.url = url,
+                                     .lowSpeedBytesPerSecond = SLOW_TRANSFER_BYTES_PER_SECOND,
+                                     .lowSpeedSeconds = slowSeconds,
+                                     .stop = stop,
+                                     .maxBodyBytes = bound,
+                                     .onHead = isWanted,
+                                     .onData = std::move(take)});
 }
 
 /// Whether `bytes` more leave room for the saves; logs it when they do not. The bytes count the package and
@@ -119,7 +124,7 @@ int DownloadThread::fetchVersion(const std::stop_token& stop) const {
     std::string answer;
     const auto anyLength = [](std::optional<std::int64_t>) { return true; };
     const bool complete =
-        !get(url, stop, host::SMALL_ANSWER_BYTES, anyLength, [&](std::span<const char> data) {
+        !get(url, stop, _slowSeconds, host::SMALL_ANSWER_BYTES, anyLength, [&](std::span<const char> data) {
             if (answer.append(data.begin(), data.end()).size() < VERSION_BUFFER_SIZE) return true;
             host::log("%s: the answer is longer than %zu bytes\n", url.c_str(), VERSION_BUFFER_SIZE - 1);
             return false;
@@ -140,7 +145,7 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const auto fits = [&](std::optional<std::int64_t> length) {
         return !length || leavesRoom(name, 2 * *length);
     };
-    const std::optional<std::string> error = get(_baseUrl + "/" + _appId + "/" + name, stop,
+    const std::optional<std::string> error = get(_baseUrl + "/" + _appId + "/" + name, stop, _slowSeconds,
                                                  MAX_PACKAGE_BYTES, fits, [&](std::span<const char> data) {
                                                      const std::int64_t piece = std::ssize(data);
                                                      if (!leavesRoom(name, written + 2 * piece)) return false;

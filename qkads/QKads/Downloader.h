@@ -13,11 +13,16 @@ constexpr std::int64_t MAX_PACKAGE_BYTES = 16 << 20;
 /// The room that a package leaves free for the saves, beyond itself and its unpacked tree.
 constexpr std::int64_t SAVE_MARGIN_BYTES = 1 << 20;
 
+/// A transfer that moves fewer bytes a second than these, over this long, is given up: a server that dribbles
+/// would otherwise hold the poll's thread for the whole run.
+constexpr std::int64_t SLOW_TRANSFER_BYTES_PER_SECOND = 1024;
+constexpr int SLOW_TRANSFER_SECONDS = 60;
+
 /// One poll. It meets the rest of the catalogue only in the store and in the waiting package.
 class DownloadThread {
 public:
-    DownloadThread(const std::string& server, std::string appId)
-        : _baseUrl(server + "/mobilecatalog"), _appId(std::move(appId)) {}
+    DownloadThread(const std::string& server, std::string appId, int slowSeconds = SLOW_TRANSFER_SECONDS)
+        : _baseUrl(server + "/mobilecatalog"), _appId(std::move(appId)), _slowSeconds(slowSeconds) {}
 
     void threadMain(const std::stop_token& stop) const;
 
@@ -28,6 +33,7 @@ private:
 
     std::string _baseUrl;
     std::string _appId;
+    int _slowSeconds;
 };
 
 /// Without a server, which is how it starts, nothing is ever asked for.

@@ -455,6 +455,21 @@ TEST_F(Download, AStalledOrDribblingTransferIsGivenUpAndSaysSoOnce) {
     }
 }
 
+TEST_F(Download, APollGivesUpOnAPackageThatDribbles) {
+    QKsetCatalogueServer("");
+    start();
+    // The version comes at once, and then the package a byte a second.
+    rida::testing::FloodServer dribble({.bytes = 30, .piece = 1, .pause = 1s});
+    dribble.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "2");
+
+    const auto began = std::chrono::steady_clock::now();
+    DownloadThread(dribble.url(), APP, 1).threadMain({});
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 20s);
+    EXPECT_EQ(logged("updating to 2"), 1);
+    EXPECT_EQ(logged("QKads-2.upd: under 1024 bytes a second for 1 s"), 1);
+    expectNothingDownloaded();
+}
+
 TEST_F(Download, EachFailedPollSaysWhyOnce) {
     const rida::testing::RawServer broken("HTTP/1.1 2OO OK\r\nContent-Length: 1\r\n\r\n2");
     struct Case {
