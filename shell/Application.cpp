@@ -106,7 +106,7 @@ void Application::applicationWillTerminate() {
 void Application::frameEnded(Graphics& graphics) {
     // The strip stays off the curtain, and stands still with the game.
     if (!_game.isSuspended()) _catalogue->frameEnded(graphics, _game.currentView());
-    _view.setCurrentView(_game.currentView());
+    _view.setCurrentView(_game.currentView(), _game.hasRaceEnded());
     resumeSoundWithTheGame();
 }
 

@@ -19,6 +19,9 @@ struct GameEnvironment {
     std::function<void(const MIDletHandle&)> finalize;
     std::function<int()> currentView;
 
+    /// True from the end of a race, when it asks for a touch or Space to go on, until the next race starts.
+    std::function<bool()> hasRaceEnded;
+
     /// True while the game waits for the press that resumes it.
     std::function<bool()> isSuspended;
 };

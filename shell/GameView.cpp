@@ -35,20 +35,23 @@ int touchIdOf(Key key) {
 }
 
 /// The cards that follow a race go on with a tap on their button or with Enter. The race's last words ask
-/// for Space, so on these Space is the fire key that Enter is.
-bool spaceIsFireIn(int view) {
-    return view == CViews::RACE_END_ANIMATION || view == CViews::GAME_END_ANIMATION;
+/// for Space, so on these Space is the fire key that Enter is. So it is on a tutorial that comes up over
+/// those words; one in the middle of a race ignores it, since there Space is the fire button's finger and
+/// may still be held.
+bool spaceIsFireIn(int view, bool raceHasEnded) {
+    return view == CViews::RACE_END_ANIMATION || view == CViews::GAME_END_ANIMATION ||
+           (view == CViews::TUTORIAL_MESSAGE && raceHasEnded);
 }
 
 /// 0 for a key that the canvas does not hear of in that view.
-int keyCodeOf(Key key, int view) {
+int keyCodeOf(Key key, int view, bool raceHasEnded) {
     switch (key) {
         case Key::Up: return Canvas::KEY_UP;
         case Key::Down: return Canvas::KEY_DOWN;
         case Key::Left: return Canvas::KEY_LEFT;
         case Key::Right: return Canvas::KEY_RIGHT;
         case Key::Enter: return Canvas::KEY_FIRE;
-        case Key::Space: return spaceIsFireIn(view) ? Canvas::KEY_FIRE : 0;
+        case Key::Space: return spaceIsFireIn(view, raceHasEnded) ? Canvas::KEY_FIRE : 0;
         case Key::Escape: return Canvas::KEY_BACK;  // in a race, the pause button's finger instead
         default: return static_cast<int>(key);
     }
@@ -90,13 +93,13 @@ void GameView::keyChanged(Key key, bool down) {
 
     // The code is kept for the release, since the view may have changed by then.
     const auto displayable = currentDisplayable();
-    const int code = keyCodeOf(key, _currentView);
+    const int code = keyCodeOf(key, _currentView, _raceHasEnded);
     if (displayable && code != 0 && _keysAsKeys.emplace(key, code).second) displayable->keyPressed(code);
 }
 
 void GameView::pressKeyOnSuspendedGame(Key key) {
     const auto displayable = currentDisplayable();
-    const int code = key == Key::Space ? Canvas::KEY_FIRE : keyCodeOf(key, _currentView);
+    const int code = key == Key::Space ? Canvas::KEY_FIRE : keyCodeOf(key, _currentView, _raceHasEnded);
     if (displayable && code != 0) displayable->keyPressed(code);
 }
 
@@ -105,8 +108,9 @@ std::optional<GameView::Point> GameView::positionOf(int id) const {
     return _touches.at(id);
 }
 
-void GameView::setCurrentView(int view) {
+void GameView::setCurrentView(int view, bool raceHasEnded) {
     _currentView = view;
+    _raceHasEnded = raceHasEnded;
     if (keysAreFingersIn(view)) return;
     while (!_keysAsFingers.empty()) liftFinger(*_keysAsFingers.begin());
 }

@@ -30,8 +30,8 @@ public:
     /// Where a touch is, while it lasts.
     std::optional<Point> positionOf(int id) const;
 
-    /// Tells the view which of the game's views is current now.
-    void setCurrentView(int view);
+    /// Tells the view which of the game's views is current now, and whether a race has ended.
+    void setCurrentView(int view, bool raceHasEnded);
 
     /// Lifts every finger and key, since their real ends will not be heard.
     void releaseAll();
@@ -42,6 +42,7 @@ private:
     void releaseKey(host::Key key);
 
     int _currentView = 0;
+    bool _raceHasEnded = false;
     std::map<int, Point> _touches;
     std::map<host::Key, int> _keysAsKeys;  ///< with the code that the canvas heard pressed
     std::set<host::Key> _keysAsFingers;

@@ -9,7 +9,7 @@ namespace shell {
 inline GameEnvironment ridaEnvironment() {
     using defaultpkg::MIDletEnvironment;
     return {MIDletEnvironment::initializeMIDletEnvironment, MIDletEnvironment::finalizeMIDletEnvironment,
-            MIDletEnvironment::currentView, MIDletEnvironment::isSuspended};
+            MIDletEnvironment::currentView, MIDletEnvironment::hasRaceEnded, MIDletEnvironment::isSuspended};
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppZVRRida.h"
 #include "defaultpkg/StaticData.h"
+#include "defaultpkg/race/GameLogic.h"
 
 namespace defaultpkg {
 
@@ -16,6 +17,10 @@ void MIDletEnvironment::finalizeMIDletEnvironment(const Reference<MIDlet>& /*mid
 
 int MIDletEnvironment::currentView() {
     return ViewHandler::_currentView;
+}
+
+bool MIDletEnvironment::hasRaceEnded() {
+    return GameLogic::s_isRaceCompleteIdleMode;
 }
 
 bool MIDletEnvironment::isSuspended() {

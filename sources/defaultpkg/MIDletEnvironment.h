@@ -15,6 +15,9 @@ struct MIDletEnvironment {
 
     static int currentView();
 
+    /// From the end of a race, when it asks for a touch or Space to go on, until the next race starts.
+    static bool hasRaceEnded();
+
     /// Whether the game stands still, waiting behind its curtain.
     static bool isSuspended();
 };

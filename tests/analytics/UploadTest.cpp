@@ -244,6 +244,7 @@ TEST_F(UploadTest, TheApplicationReportsOnlyToAServerThatItsSettingsName) {
         shell::Application application({.initialize = [] { return java::lang::makeReference<IdleMIDlet>(); },
                                         .finalize = [](const auto&) {},
                                         .currentView = [] { return 0; },
+                                        .hasRaceEnded = [] { return false; },
                                         .isSuspended = [] { return false; }});
         application.applicationDidFinishLaunching();
         TallyAPI::awaitUpload();

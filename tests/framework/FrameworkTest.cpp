@@ -54,7 +54,7 @@ shell::GameEnvironment notingEnvironment() {
         return makeReference<NotingGame>();
     };
     return {initialize, MIDletEnvironment::finalizeMIDletEnvironment, MIDletEnvironment::currentView,
-            MIDletEnvironment::isSuspended};
+            MIDletEnvironment::hasRaceEnded, MIDletEnvironment::isSuspended};
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "defaultpkg/screens/career/VehicleSelection.h"
 #include "defaultpkg/screens/career/WorldMap.h"
 #include "defaultpkg/screens/menus/TextBoxViews.h"
+#include "defaultpkg/screens/menus/Tutorial.h"
 #include "tests/support/TestHost.h"
 #include "tools/drive/Autopilot.h"
 #include "tools/drive/Races.h"
@@ -379,12 +380,17 @@ TEST_F(CareerTest, ALostRacePaysNothingAndCanBeTriedAgainOrLeft) {
 
 // The end of a race asks for a touch or Space, and Space goes on as a touch does through the cards that
 // follow: the result's, and the finale's after the last gold medal.
-TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheCardsThatFollowIt) {
+TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheTutorialAndCardsThatFollowIt) {
     ASSERT_NO_FATAL_FAILURE(launchToMap());
     Career::unlockedTracks = 0b11111;
     for (int track = 0; track < CLevelSettings::TRACK_COUNT; ++track)
         if (track != FIRST_TRACK) Career::trackMedals[track] = CLevelSettings::MEDAL_GOLD;
+    // A tutorial in the middle of a race leaves Space to the fire button.
+    Career::tutorialMessagesShown &= ~(1 << Tutorial::TUTORIAL_CONTROLS);
     ASSERT_NO_FATAL_FAILURE(startRace());
+    ASSERT_TRUE(_game->until(V::TUTORIAL_MESSAGE));
+    ASSERT_TRUE(pressing(host::Key::Space, V::TUTORIAL_MESSAGE));
+    ASSERT_TRUE(leads(MIDDLE, V::GAME));
 
     ASSERT_TRUE(_game->until([] { return !RaceSignals::isRaceStartCountdown(); }));
     GameLogic::triggerRaceDnf();
@@ -393,8 +399,12 @@ TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheCardsThatFollowIt) {
     ASSERT_TRUE(pressing(host::Key::Space, V::RACE_FAILED_MENU));
     ASSERT_TRUE(choosing(CCommands::RESTART, V::GAME));
 
+    // The first medal's tutorial comes up over the race's last words, which still hold for it.
+    Career::tutorialMessagesShown &= ~(1 << Tutorial::TUTORIAL_FIRST_MEDAL);
     ASSERT_TRUE(drive::finishRaceUnpainted(*_game));
     ASSERT_EQ(GameLogic::s_lastAwardedMedal, CLevelSettings::MEDAL_GOLD);
+    ASSERT_TRUE(reaches(V::TUTORIAL_MESSAGE));
+    ASSERT_TRUE(pressing(host::Key::Space, V::GAME));
     ASSERT_TRUE(pressing(host::Key::Space, V::RACE_END_ANIMATION));
     ASSERT_TRUE(pressing(host::Key::Space, V::GAME_END_ANIMATION));
     EXPECT_EQ(RaceEnd::s_currentRaceEndAnimation, RaceEnd::ANIMATION_ALL_GOLD);

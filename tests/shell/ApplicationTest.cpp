@@ -107,6 +107,29 @@ TEST_F(ApplicationTest, KeysAreFingersOnlyWhileARaceLasts) {
     EXPECT_EQ(_journal.takeEvents(), "action 2, key 55, key " + std::to_string(Canvas::KEY_BACK));
 }
 
+TEST_F(ApplicationTest, SpaceIsTheFireKeyOnlyWhereTheEndOfARaceAskedForIt) {
+    struct Screen {
+        int view;
+        bool raceEnded;
+        bool spaceIsFire;
+    };
+    constexpr Screen SCREENS[] = {{CViews::RACE_END_ANIMATION, true, true},
+                                  {CViews::GAME_END_ANIMATION, false, true},
+                                  {CViews::TUTORIAL_MESSAGE, true, true},
+                                  {CViews::TUTORIAL_MESSAGE, false, false},
+                                  {CViews::PAUSE, true, false},
+                                  {CViews::MAIN_MENU, false, false}};
+
+    for (const auto& [view, raceEnded, spaceIsFire] : SCREENS) {
+        _journal.raceEnded = raceEnded;
+        enter(view);
+        _journal.takeEvents();
+        _application.keyChanged(Key::Space, true);
+        _application.keyChanged(Key::Space, false);
+        EXPECT_EQ(_journal.takeEvents(), spaceIsFire ? "action 8, release" : "") << view << ", " << raceEnded;
+    }
+}
+
 TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRelease) {
     enter(CViews::GAME);
     _journal.takeEvents();

@@ -22,6 +22,7 @@ struct Journal {
     std::string events;
     int frames = 0;
     int view = 0;
+    bool raceEnded = false;
     bool suspended = false;
     std::function<void()> onStart = [] {};
     std::function<void()> onKeyReleased = [] {};
@@ -65,7 +66,8 @@ public:
     static shell::GameEnvironment environment(Journal& journal) {
         return {[&journal] { return makeReference<NotingMIDlet>(journal); },
                 [&journal](const auto& /*midlet*/) { journal.note("finalize"); },
-                [&journal] { return journal.view; }, [&journal] { return journal.suspended; }};
+                [&journal] { return journal.view; }, [&journal] { return journal.raceEnded; },
+                [&journal] { return journal.suspended; }};
     }
 
     explicit NotingMIDlet(Journal& journal) : _journal(journal) {}
