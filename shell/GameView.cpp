@@ -35,12 +35,18 @@ int touchIdOf(Key key) {
 }
 
 /// The cards that follow a race go on with a tap on their button or with Enter. The race's last words ask
-/// for Space, so on these Space is the fire key that Enter is. So it is on a tutorial that comes up over
-/// those words; one in the middle of a race ignores it, since there Space is the fire button's finger and
-/// may still be held.
+/// for Space, so on these Space is the fire key that Enter is. So it is on a box that comes up after those
+/// words, over the race or on the map it leads back to; one in the middle of a race ignores it, since there
+/// Space is the fire button's finger and may still be held.
 bool spaceIsFireIn(int view, bool raceHasEnded) {
-    return view == CViews::RACE_END_ANIMATION || view == CViews::GAME_END_ANIMATION ||
-           (view == CViews::TUTORIAL_MESSAGE && raceHasEnded);
+    switch (view) {
+        case CViews::RACE_END_ANIMATION:
+        case CViews::GAME_END_ANIMATION: return true;
+        case CViews::TUTORIAL_MESSAGE:
+        case CViews::TUTORIAL_MESSAGE_WORLD_MAP:
+        case CViews::CONGRATULATIONS_TEXT_BOX_WORLD_MAP: return raceHasEnded;
+        default: return false;
+    }
 }
 
 /// 0 for a key that the canvas does not hear of in that view.

@@ -378,8 +378,8 @@ TEST_F(CareerTest, ALostRacePaysNothingAndCanBeTriedAgainOrLeft) {
     EXPECT_EQ(Career::trackMedals[FIRST_TRACK], CLevelSettings::MEDAL_NONE);
 }
 
-// The end of a race asks for a touch or Space, and Space goes on as a touch does through the cards that
-// follow: the result's, and the finale's after the last gold medal.
+// The end of a race asks for a touch or Space, and Space goes on as a touch does through the boxes and cards
+// that follow: the result's, and the finale's and the congratulations after the last gold medal.
 TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheTutorialAndCardsThatFollowIt) {
     ASSERT_NO_FATAL_FAILURE(launchToMap());
     Career::unlockedTracks = 0b11111;
@@ -409,6 +409,7 @@ TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheTutorialAndCardsThatFol
     ASSERT_TRUE(pressing(host::Key::Space, V::GAME_END_ANIMATION));
     EXPECT_EQ(RaceEnd::s_currentRaceEndAnimation, RaceEnd::ANIMATION_ALL_GOLD);
     ASSERT_TRUE(pressing(host::Key::Space, V::CONGRATULATIONS_TEXT_BOX_WORLD_MAP));
+    ASSERT_TRUE(pressing(host::Key::Space, V::WORLD_MAP));
 }
 
 TEST_F(CareerTest, ThePauseMenuAsksBeforeItGivesUpARace) {

@@ -117,6 +117,10 @@ TEST_F(ApplicationTest, SpaceIsTheFireKeyOnlyWhereTheEndOfARaceAskedForIt) {
                                   {CViews::GAME_END_ANIMATION, false, true},
                                   {CViews::TUTORIAL_MESSAGE, true, true},
                                   {CViews::TUTORIAL_MESSAGE, false, false},
+                                  {CViews::TUTORIAL_MESSAGE_WORLD_MAP, true, true},
+                                  {CViews::CONGRATULATIONS_TEXT_BOX_WORLD_MAP, true, true},
+                                  {CViews::TUTORIAL_MESSAGE_WORLD_MAP, false, false},
+                                  {CViews::WORLD_MAP, true, false},
                                   {CViews::PAUSE, true, false},
                                   {CViews::MAIN_MENU, false, false}};
 
