@@ -227,7 +227,7 @@ TEST_F(Overlay, APictureIsHeldAgainstTheAtlasByItsHeaderBeforeItIsDecoded) {
     const struct {
         std::string file;
         int dx;
-        const char* fault;
+        std::string_view fault;
     } pictures[] = {
         {pngHeader(4096, 4096), 0, "dx + width <= dw"},
         {pngHeader(1, 4096), 0, "dy + height <= dh"},

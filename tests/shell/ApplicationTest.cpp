@@ -132,6 +132,16 @@ TEST_F(ApplicationTest, SpaceIsTheFireKeyOnlyWhereTheEndOfARaceAskedForIt) {
         _application.keyChanged(Key::Space, false);
         EXPECT_EQ(_journal.takeEvents(), spaceIsFire ? "action 8, release" : "") << view << ", " << raceEnded;
     }
+
+    // Held from the result card into the menu after a lost race, where Space means nothing, it is still
+    // released as the fire key that it was pressed as.
+    _journal.raceEnded = true;
+    enter(CViews::RACE_END_ANIMATION);
+    _journal.takeEvents();
+    _application.keyChanged(Key::Space, true);
+    enter(CViews::RACE_FAILED_MENU);
+    _application.keyChanged(Key::Space, false);
+    EXPECT_EQ(_journal.takeEvents(), "action 8, release");
 }
 
 TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRelease) {

@@ -41,8 +41,9 @@ public:
         _journal.note(action != 0 ? "action " + std::to_string(action) : "key " + std::to_string(keyCode));
     }
 
-    void keyReleased(int /*keyCode*/) override {
-        _journal.note("release");
+    void keyReleased(int keyCode) override {
+        // Code 0 is no key: the key that was pressed would stay down.
+        _journal.note(keyCode != 0 ? "release" : "release of no key");
         _journal.onKeyReleased();
     }
 
