@@ -67,6 +67,11 @@ bool hasFailed(int version) {
     return failedDownloads.contains(version);
 }
 
+void markFailed(int version) {
+    const std::lock_guard guard(failedMutex);
+    failedDownloads.insert(version);
+}
+
 /// Makes the downloaded file the waiting package when it is whole, and removes it when it is not. Answers
 /// whether a package is waiting.
 bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
@@ -145,20 +150,17 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const auto fits = [&](std::optional<std::int64_t> length) {
         return !length || leavesRoom(name, 2 * *length);
     };
-    const std::optional<std::string> error = get(_baseUrl + "/" + _appId + "/" + name, stop, _slowSeconds,
-                                                 MAX_PACKAGE_BYTES, fits, [&](std::span<const char> data) {
-                                                     const std::int64_t piece = std::ssize(data);
-                                                     if (!leavesRoom(name, written + 2 * piece)) return false;
-                                                     if (!file.is_open())
-                                                         file.open(temporary, std::ios::binary);
-                                                     written += piece;
-                                                     return !file.write(data.data(), piece).flush().fail();
-                                                 });
+    const auto writePiece = [&](std::span<const char> data) {
+        const std::int64_t piece = std::ssize(data);
+        if (!leavesRoom(name, written + 2 * piece)) return false;
+        if (!file.is_open()) file.open(temporary, std::ios::binary);
+        written += piece;
+        return !file.write(data.data(), piece).flush().fail();
+    };
+    const std::optional<std::string> error =
+        get(_baseUrl + "/" + _appId + "/" + name, stop, _slowSeconds, MAX_PACKAGE_BYTES, fits, writePiece);
     if (error == host::ANSWER_TOO_LARGE) refuse(version);
-    if (!keepAsWaiting(file, !error, version)) {
-        const std::lock_guard guard(failedMutex);
-        failedDownloads.insert(version);
-    }
+    if (!keepAsWaiting(file, !error, version)) markFailed(version);
 }
 
 void QKsetCatalogueServer(std::string server) {
