@@ -103,5 +103,10 @@ TEST_F(Data, ALinkIsCopiedOnlyWhenItFits) {
     EXPECT_EQ(logged("Invalid url"), 1);
 }
 
+TEST_F(Data, AnInvalidValueReachesTheLogEscaped) {
+    EXPECT_THAT(gamesOf("game0=a/\xC2\x9B;2J\x9D\x1B]0;x\x07\x7F"), ElementsAre());
+    EXPECT_EQ(logged(R"(Invalid value a/\xc2\x9b;2J\x9d\x1b]0;x\x07\x7f)"), 1);
+}
+
 }  // namespace
 }  // namespace qkads::test

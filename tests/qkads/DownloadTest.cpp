@@ -242,6 +242,16 @@ TEST_F(Download, ARedirectLeadsNowhereButToTheNamedServer) {
     EXPECT_EQ(logged("leaves the server"), 3);
 }
 
+TEST_F(Download, AServersBytesReachTheLogEscaped) {
+    const rida::testing::RawServer hostile(
+        "HTTP/1.1 302 Found\r\nLocation: http://a.example/\xC2\x9B;2J\x9B;31m\xC2\x9D;x\xC2\x9C\x7F\xFF\r\n"
+        "Content-Length: 0\r\n\r\n");
+    QKsetCatalogueServer(hostile.url());
+    start();
+    EXPECT_EQ(
+        logged(R"(a redirect to http://a.example/\xc2\x9b;2J\x9b;31m\xc2\x9d;x\xc2\x9c\x7f\xff leaves)"), 1);
+}
+
 TEST_F(Download, APackageBeyondItsBoundIsStoppedAndLeavesNoFile) {
     // Packages of the bound and just beyond it: the filler brings a package to a whole number of words.
     const auto filled = [this](std::int64_t size) {

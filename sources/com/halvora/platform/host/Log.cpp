@@ -1,11 +1,14 @@
 #include "com/halvora/platform/host/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace com::halvora::platform::host {
 namespace {
@@ -14,16 +17,76 @@ std::mutex logMutex;
 LogSink* installedSink = nullptr;
 std::set<std::string> linesGivenOnce;
 
-/// Control characters become blanks, so that no argument can forge a line or drive the terminal.
-[[gnu::format(printf, 1, 0)]] std::string formatLine(const char* format, va_list arguments) {
-    char buffer[2048] = {};
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    std::string line = buffer;
-    if (line.ends_with('\n')) line.pop_back();
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+/// Room for a line, with its terminator, as it is formatted and as it is printed.
+constexpr std::size_t LINE_BYTES = 2048;
+
+/// The well-formed UTF-8 sequences of printable characters, by their first byte: their length, and the range
+/// of their second byte. Every further byte is one from 0x80 to 0xBF.
+struct Utf8Form {
+    unsigned char firstLead;
+    unsigned char lastLead;
+    std::size_t length;
+    unsigned char lowest;
+    unsigned char highest;
+};
+constexpr Utf8Form UTF8_FORMS[] = {
+    {0xC2, 0xC2, 2, 0xA0, 0xBF},  // U+00A0 to U+00BF: below them are the C1 controls
+    {0xC3, 0xDF, 2, 0x80, 0xBF},  // to U+07FF
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},  // U+0800 to U+0FFF, without overlong forms
+    {0xE1, 0xEC, 3, 0x80, 0xBF},  // to U+CFFF
+    {0xED, 0xED, 3, 0x80, 0x9F},  // to U+D7FF, without the surrogates
+    {0xEE, 0xEF, 3, 0x80, 0xBF},  // U+E000 to U+FFFF
+    {0xF0, 0xF0, 4, 0x90, 0xBF},  // U+10000 to U+3FFFF, without overlong forms
+    {0xF1, 0xF3, 4, 0x80, 0xBF},  // to U+FFFFF
+    {0xF4, 0xF4, 4, 0x80, 0x8F},  // to U+10FFFF
+};
+
+/// The length of the printable character that starts the text: a byte from the blank to the tilde, a tab, or
+/// one of the sequences above. 0 for anything else: the other C0 controls, DEL, the C1 controls (raw, or as
+/// UTF-8) and bytes that are not UTF-8, such as overlong forms, surrogates and a sequence cut short.
+std::size_t printableLength(std::string_view text) {
+    const auto byteAt = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byteAt(0);
+    if (lead < 0x80) return (lead >= ' ' && lead != 0x7F) || lead == '\t' ? 1 : 0;
+
+    const auto form = std::ranges::find_if(UTF8_FORMS, [lead](const Utf8Form& candidate) {
+        return lead >= candidate.firstLead && lead <= candidate.lastLead;
+    });
+    if (form == std::end(UTF8_FORMS) || text.size() < form->length) return 0;
+    if (byteAt(1) < form->lowest || byteAt(1) > form->highest) return 0;
+    for (std::size_t index = 2; index < form->length; ++index) {
+        if ((byteAt(index) & 0xC0) != 0x80) return 0;
+    }
+    return form->length;
+}
+
+/// Every byte that is not part of a printable character becomes \x and two hex digits, so that no argument
+/// can forge a line or drive the terminal. The escapes may make the line up to four times as long: it is cut
+/// to the room of the formatted line, between two characters or escapes, never inside one.
+std::string escaped(std::string_view text) {
+    constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+    std::string line;
+    while (!text.empty()) {
+        const std::size_t printable = printableLength(text);
+        const std::size_t length = printable != 0 ? printable : 4;
+        if (line.size() + length >= LINE_BYTES) break;
+        if (printable != 0) {
+            line.append(text.substr(0, printable));
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
+            line += {'\\', 'x', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
+        }
+        text.remove_prefix(printable != 0 ? printable : 1);
     }
     return line;
+}
+
+[[gnu::format(printf, 1, 0)]] std::string formatLine(const char* format, va_list arguments) {
+    char buffer[LINE_BYTES] = {};
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    std::string_view line = buffer;
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    return escaped(line);
 }
 
 void print(const std::string& line) {
