@@ -41,9 +41,25 @@ int copyOut(const std::string& text, char* dst, int* size) {
 
 }  // namespace
 
+bool Complaints::take(Kind kind) {
+    return ++_counts[kind] <= LOGGED_OF_EACH_KIND;
+}
+
+void Complaints::logTheRest() const {
+    constexpr std::array<const char*, KINDS> NAMES = {"key", "value", "url"};
+    for (int kind = 0; kind < KINDS; ++kind) {
+        if (const std::int64_t rest = _counts[kind] - LOGGED_OF_EACH_KIND; rest > 0)
+            host::log("%s: skipped %lld more with an invalid %s\n", _file.c_str(),
+                      static_cast<long long>(rest), NAMES[kind]);
+    }
+}
+
 QKAdsData::QKAdsData(std::string appId) : _myAppId(std::move(appId)) {
     Slots slots;
-    QKparsePropFile(fileOf(_myAppId, "info.txt"), std::bind_front(gameCb, std::ref(slots)));
+    const std::string file = fileOf(_myAppId, "info.txt");
+    Complaints complaints(file);
+    QKparsePropFile(file, std::bind_front(gameCb, std::ref(slots), std::ref(complaints)));
+    complaints.logTheRest();
 
     // Quirk: the list ends at the first gap.
     _gameAppIds.assign(slots.begin(), std::ranges::find(slots, ""));
@@ -56,7 +72,10 @@ const char* QKAdsData::getGameAppId(int g) const {
 
 int QKAdsData::getAppUrl(const char* game, char* dst, int* size) {
     std::string url;
-    QKparsePropFile(fileOf(game, "info.txt"), std::bind_front(urlCb, std::ref(url)));
+    const std::string file = fileOf(game, "info.txt");
+    Complaints complaints(file);
+    QKparsePropFile(file, std::bind_front(urlCb, std::ref(url), std::ref(complaints)));
+    complaints.logTheRest();
     if (!url.empty()) return copyOut(url, dst, size);
 
     *size = 0;
@@ -71,25 +90,28 @@ int QKAdsData::getBillboardFile(const char* game, char* dst, int* size) {
     return copyOut(documentPath(fileOf(game, "billboard.png")), dst, size);
 }
 
-void QKAdsData::gameCb(Slots& slots, std::string_view key, std::string_view value) {
+void QKAdsData::gameCb(Slots& slots, Complaints& complaints, std::string_view key, std::string_view value) {
     constexpr std::string_view PREFIX = "game";
     if (!key.starts_with(PREFIX) || !startsWithDigit(key.substr(PREFIX.size()))) return;
 
     const int slot = leadingNumber(key.substr(PREFIX.size()));
     if (slot < 0 || slot >= MAX_GAMES) {
-        host::log("Invalid key %s\n", std::string(key).c_str());
+        if (complaints.take(Complaints::INVALID_KEY)) host::log("Invalid key %s\n", std::string(key).c_str());
     } else if (!isIdentifier(value)) {
-        host::log("Invalid value %s\n", std::string(value).c_str());
+        if (complaints.take(Complaints::INVALID_VALUE))
+            host::log("Invalid value %s\n", std::string(value).c_str());
     } else {
         slots[slot] = value;
     }
 }
 
-void QKAdsData::urlCb(std::string& url, std::string_view key, std::string_view value) {
+void QKAdsData::urlCb(std::string& url, Complaints& complaints, std::string_view key,
+                      std::string_view value) {
     if (key != "url") return;
 
     if (value.size() >= URL_CAPACITY) {
-        host::log("Invalid url %s\n", std::string(value).c_str());
+        if (complaints.take(Complaints::INVALID_URL))
+            host::log("Invalid url %s\n", std::string(value).c_str());
     } else {
         url = value;
     }

@@ -2,11 +2,35 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qkads {
+
+/// The complaints about the lines of one file. The first few of each kind are logged one by one and the rest
+/// only counted, so that a file of a million bad lines cannot flood the log.
+class Complaints {
+public:
+    enum Kind { INVALID_KEY, INVALID_VALUE, INVALID_URL, KINDS };
+
+    /// Lines of each kind that are logged one by one.
+    static constexpr int LOGGED_OF_EACH_KIND = 5;
+
+    /// `file` names the file in the lines about the rest.
+    explicit Complaints(std::string file) : _file(std::move(file)) {}
+
+    /// Counts one; answers whether it is still to be logged.
+    bool take(Kind kind);
+
+    /// Logs, for each kind that had more, how many more there were. Once, when the file has been read.
+    void logTheRest() const;
+
+private:
+    std::string _file;
+    std::array<std::int64_t, KINDS> _counts{};
+};
 
 class QKAdsData {
 public:
@@ -30,9 +54,9 @@ public:
     static int getThumbFile(const char* game, char* dst, int* size);
     static int getBillboardFile(const char* game, char* dst, int* size);
 
-    // These take the lines of the description files, and log those that are invalid.
-    static void gameCb(Slots& slots, std::string_view key, std::string_view value);
-    static void urlCb(std::string& url, std::string_view key, std::string_view value);
+    // These take the lines of the description files, and complain of those that are invalid.
+    static void gameCb(Slots& slots, Complaints& complaints, std::string_view key, std::string_view value);
+    static void urlCb(std::string& url, Complaints& complaints, std::string_view key, std::string_view value);
 
 private:
     std::string _myAppId;

@@ -97,10 +97,47 @@ TEST_F(Data, ALinkIsCopiedOnlyWhenItFits) {
     EXPECT_EQ(size, 0);
 
     std::string url;
-    QKAdsData::urlCb(url, "url", std::string(1024, 'a'));
-    QKAdsData::urlCb(url, "url", std::string(1025, 'b'));
+    Complaints complaints("QKads/g/info.txt");
+    QKAdsData::urlCb(url, complaints, "url", std::string(1024, 'a'));
+    QKAdsData::urlCb(url, complaints, "url", std::string(1025, 'b'));
     EXPECT_EQ(url, std::string(1024, 'a'));
     EXPECT_EQ(logged("Invalid url"), 1);
+}
+
+TEST_F(Data, AFileOfManyInvalidLinesLogsAFewOfEachKindAndCountsTheRest) {
+    constexpr int LOGGED = Complaints::LOGGED_OF_EACH_KIND;
+    const auto repeated = [](const std::string& line, int times) {
+        std::string lines;
+        for (int time = 0; time < times; ++time) lines += line;
+        return lines;
+    };
+    const std::size_t before = _host.log().lines().size();
+    const auto loggedLines = [&] { return _host.log().lines().size() - before; };
+
+    EXPECT_THAT(gamesOf(repeated("game99=a\ngame1=a/b\n", 20'000) + "game0=a\n"), ElementsAre("a"));
+    EXPECT_EQ(logged("Invalid key game99"), LOGGED);
+    EXPECT_EQ(logged("Invalid value a/b"), LOGGED);
+    EXPECT_EQ(logged("QKads/app/info.txt: skipped 19995 more with an invalid key"), 1);
+    EXPECT_EQ(logged("QKads/app/info.txt: skipped 19995 more with an invalid value"), 1);
+    EXPECT_EQ(loggedLines(), 2 * LOGGED + 2);
+
+    // Read again, the file is counted afresh.
+    gamesOf(repeated("game14=a\n", LOGGED + 1));
+    EXPECT_EQ(logged("QKads/app/info.txt: skipped 1 more with an invalid key"), 1);
+    EXPECT_EQ(loggedLines(), 3 * LOGGED + 3);
+
+    // No line of a file holds a link too long, as the parser cuts lines before, but the links are counted
+    // alike; as many as are logged one by one need no count.
+    for (const int links : {LOGGED, LOGGED + 7}) {
+        std::string url;
+        Complaints complaints("QKads/g" + std::to_string(links) + "/info.txt");
+        for (int link = 0; link < links; ++link)
+            QKAdsData::urlCb(url, complaints, "url", std::string(1025, 'u'));
+        complaints.logTheRest();
+    }
+    EXPECT_EQ(logged("Invalid url"), 2 * LOGGED);
+    EXPECT_EQ(logged("QKads/g12/info.txt: skipped 7 more with an invalid url"), 1);
+    EXPECT_EQ(loggedLines(), 5 * LOGGED + 4);
 }
 
 TEST_F(Data, AnInvalidValueReachesTheLogEscaped) {
