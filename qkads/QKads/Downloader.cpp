@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "com/halvora/platform/host/Host.h"
@@ -72,6 +74,11 @@ void markFailed(int version) {
     failedDownloads.insert(version);
 }
 
+/// What the C library's last failure on this thread was, in words.
+std::string lastError() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
 /// Makes the downloaded file the waiting package when it is whole, and removes it when it is not. Answers
 /// whether a package is waiting.
 bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
@@ -83,6 +90,8 @@ bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
     const std::string temporary = documentPath(TEMPORARY_FILE);
     const std::string waiting = documentPath(UPDATE_FILE);
     host::Files::remove(waiting);
+    if (complete && !file)
+        host::log("%s: cannot be closed (%s); not downloaded\n", temporary.c_str(), lastError().c_str());
     if (!complete || !file) {
         host::Files::remove(temporary);
         return false;
@@ -90,6 +99,8 @@ bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
     // Kept before the package appears, so that the install knows which number to refuse should it fail.
     QKstorageWriteNow(UPDATE_VERSION, std::to_string(version));
     if (host::files().rename(temporary, waiting)) return true;
+    host::log("%s: cannot be renamed to %s (%s); not downloaded\n", temporary.c_str(), UPDATE_FILE,
+              lastError().c_str());
     host::Files::remove(temporary);
     return false;
 }
@@ -153,9 +164,18 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const auto writePiece = [&](std::span<const char> data) {
         const std::int64_t piece = std::ssize(data);
         if (!leavesRoom(name, written + 2 * piece)) return false;
-        if (!file.is_open()) file.open(temporary, std::ios::binary);
+        if (!file.is_open()) {
+            file.open(temporary, std::ios::binary);
+            if (!file.is_open()) {
+                host::log("%s: cannot be opened for writing (%s); not downloaded\n", temporary.c_str(),
+                          lastError().c_str());
+                return false;
+            }
+        }
         written += piece;
-        return !file.write(data.data(), piece).flush().fail();
+        if (!file.write(data.data(), piece).flush().fail()) return true;
+        host::log("%s: cannot be written (%s); not downloaded\n", temporary.c_str(), lastError().c_str());
+        return false;
     };
     const std::optional<std::string> error =
         get(_baseUrl + "/" + _appId + "/" + name, stop, _slowSeconds, MAX_PACKAGE_BYTES, fits, writePiece);

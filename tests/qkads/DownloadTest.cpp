@@ -201,6 +201,9 @@ TEST_F(Download, AFailedPackageLeavesNoFile) {
     start();
     expectNothingDownloaded();
     EXPECT_EQ(logged("updating to"), 5);
+    EXPECT_EQ(logged("QKads.tmp: cannot be renamed to QKads.upd (" +
+                     std::error_code(EIO, std::generic_category()).message() + "); not downloaded"),
+              1);
     EXPECT_EQ(logged("QKads-2.upd: the server answered with status 500"), 1);
 }
 
@@ -421,6 +424,47 @@ TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
     EXPECT_EQ(logged("removed what an unfinished download left"), 1);
     EXPECT_TRUE(readDocument(UPDATE_FILE) == package);
     EXPECT_FALSE(readDocument(TEMPORARY_FILE));
+}
+
+TEST_F(Download, AFileThatCannotBeWrittenOrRenamedSaysWhichAndWhyOnce) {
+    namespace fs = std::filesystem;
+    const std::string temporary = documentPath(TEMPORARY_FILE);
+    const std::string waiting = documentPath(UPDATE_FILE);
+    const auto folder = [](const std::string& name) {
+        return [name] { writeDocument(name + "/inside", "x"); };
+    };
+    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message(); };
+    struct Case {
+        std::function<void()> obstacle;  ///< put in the way once the poll has begun
+        std::string line;
+    };
+    std::vector<Case> cases = {{folder(TEMPORARY_FILE), temporary + ": cannot be opened for writing (" +
+                                                            reason(EISDIR) + "); not downloaded"},
+                               {folder(UPDATE_FILE), temporary + ": cannot be renamed to QKads.upd (" +
+                                                         reason(EISDIR) + "); not downloaded"}};
+    if (fs::exists("/dev/full")) {
+        cases.push_back({[temporary] { fs::create_symlink("/dev/full", temporary); },
+                         temporary + ": cannot be written (" + reason(ENOSPC) + "); not downloaded"});
+    }
+
+    int version = 1;
+    for (const auto& [obstacle, line] : cases) {
+        const Answer package = body(pack(_update));
+        offer(++version, [obstacle, package](httplib::Response& response) {
+            obstacle();
+            package(response);
+        });
+        start();
+        EXPECT_EQ(logged(line), 1);
+        EXPECT_EQ(logged("not downloaded"), version - 1);
+        EXPECT_FALSE(readDocument(UPDATE_FILE));
+        fs::remove_all(temporary);
+        fs::remove_all(waiting);
+
+        start();
+        EXPECT_TRUE(readTree("QKads") == _shipped) << line;
+        EXPECT_EQ(logged(std::to_string(version) + " failed to download in this run"), 1) << line;
+    }
 }
 
 TEST_F(Download, AStallHoldsUpNeitherAStartNorTheExit) {

@@ -1,6 +1,7 @@
 #include "tests/support/TestHost.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,9 @@ std::int64_t FailingFiles::freeSpace() const {
 }
 
 bool FailingFiles::rename(const std::string& from, const std::string& to) {
-    const bool renamed = _failing != Step::Rename && Files::rename(from, to);
+    const bool failing = _failing == Step::Rename;
+    const bool renamed = !failing && Files::rename(from, to);
+    if (failing) errno = EIO;  // for the caller that says why
     dieAfter(Step::Rename);
     return renamed;
 }
