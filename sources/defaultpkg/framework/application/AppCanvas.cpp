@@ -69,8 +69,9 @@ void AppCanvas::pointerReleased(int x, int y, int pointerId) {
 }
 
 void AppCanvas::showNotify() {
-    // The first show is the start, which runs at once. After a pause the game stays suspended behind the
-    // curtain that its last frame painted, so that nothing moves before the player has looked and pressed.
+    // A show starts and resumes nothing. The first comes while the game starts, which runs at once; after a
+    // pause the game stays suspended behind the curtain that its last frame painted, until a press resumes
+    // it, so that nothing moves before the player has looked. All that a show changes is the record of it.
     Lifecycle::firstShowNotify = false;
 }
 

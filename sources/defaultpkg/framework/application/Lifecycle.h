@@ -21,6 +21,8 @@ public:
     static inline bool _ignorePauseEvents = false;
     static inline bool _systemIgnorePauseEvents = false;
 
+    /// Whether the canvas has yet to be shown since the start. Quirk: nothing reads it since a show no longer
+    /// resumes the game; it is kept with the rest of the game's state, true at every start.
     static inline bool firstShowNotify = true;
 
     static inline int _hideNotifyCount = 0;
