@@ -412,6 +412,24 @@ TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheTutorialAndCardsThatFol
     ASSERT_TRUE(pressing(host::Key::Space, V::WORLD_MAP));
 }
 
+// The race's last words ask for a touch, and each key that presses one of the race's buttons gives it. Enter
+// goes on from them too, as it does from the cards that follow.
+TEST_F(CareerTest, EnterAndTheKeysOfTheRacesButtonsGoOnFromTheEndOfARace) {
+    ASSERT_NO_FATAL_FAILURE(launchToMap());
+    ASSERT_NO_FATAL_FAILURE(startRace());
+
+    using enum host::Key;
+    for (const host::Key key : {Enter, Space, Left, Right, Down, Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        ASSERT_TRUE(_game->until([] { return !RaceSignals::isRaceStartCountdown(); }));
+        GameLogic::triggerRaceDnf();
+        ASSERT_TRUE(drive::finishRace(*_game));
+        ASSERT_TRUE(pressing(key, V::RACE_END_ANIMATION));
+        ASSERT_TRUE(leads(LEFT_BUTTON, V::RACE_FAILED_MENU));
+        ASSERT_TRUE(choosing(CCommands::RESTART, V::GAME));
+    }
+}
+
 TEST_F(CareerTest, ThePauseMenuAsksBeforeItGivesUpARace) {
     struct Exit {
         int command, question, goal;
