@@ -34,6 +34,12 @@ int touchIdOf(Key key) {
     return 100 + static_cast<int>(key);
 }
 
+/// The race's last words ask for a touch, which any of its buttons gives. There Enter goes on as it does on
+/// the cards that follow, with the finger that Space is; in the race itself it stays the canvas's fire key.
+Key fingerKeyOf(Key key, bool raceHasEnded) {
+    return key == Key::Enter && raceHasEnded ? Key::Space : key;
+}
+
 /// The cards that follow a race go on with a tap on their button or with Enter. The race's last words ask
 /// for Space, so on these Space is the fire key that Enter is. So it is on a box that comes up after those
 /// words, over the race or on the map it leads back to; one in the middle of a race ignores it, since there
@@ -128,7 +134,7 @@ void GameView::releaseAll() {
 }
 
 bool GameView::pressFinger(Key key) {
-    const auto* finger = std::ranges::find(KEY_FINGERS, key, &KeyFinger::key);
+    const auto* finger = std::ranges::find(KEY_FINGERS, fingerKeyOf(key, _raceHasEnded), &KeyFinger::key);
     if (finger == std::end(KEY_FINGERS)) return false;
 
     _keysAsFingers.insert(key);

@@ -412,6 +412,24 @@ TEST_F(CareerTest, SpaceGoesOnFromTheEndOfARaceThroughTheTutorialAndCardsThatFol
     ASSERT_TRUE(pressing(host::Key::Space, V::WORLD_MAP));
 }
 
+// The race's last words ask for a touch, and each key that presses one of the race's buttons gives it. Enter
+// goes on from them too, as it does from the cards that follow.
+TEST_F(CareerTest, EnterAndTheKeysOfTheRacesButtonsGoOnFromTheEndOfARace) {
+    ASSERT_NO_FATAL_FAILURE(launchToMap());
+    ASSERT_NO_FATAL_FAILURE(startRace());
+
+    using enum host::Key;
+    for (const host::Key key : {Enter, Space, Left, Right, Down, Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        ASSERT_TRUE(_game->until([] { return !RaceSignals::isRaceStartCountdown(); }));
+        GameLogic::triggerRaceDnf();
+        ASSERT_TRUE(drive::finishRace(*_game));
+        ASSERT_TRUE(pressing(key, V::RACE_END_ANIMATION));
+        ASSERT_TRUE(leads(LEFT_BUTTON, V::RACE_FAILED_MENU));
+        ASSERT_TRUE(choosing(CCommands::RESTART, V::GAME));
+    }
+}
+
 TEST_F(CareerTest, ThePauseMenuAsksBeforeItGivesUpARace) {
     struct Exit {
         int command, question, goal;
@@ -456,6 +474,38 @@ TEST_F(CareerTest, EachFinaleIsFollowedByItsCongratulationsAndIsRemembered) {
         EXPECT_EQ(TextBoxViews::getViewText()->toUtf8(), Strings::getString(text)->toUtf8());
         ASSERT_TRUE(leads(MIDDLE, V::WORLD_MAP));
     }
+}
+
+// The card's title on the map is white. The finale's title font, pale yellow and outlined, stays with the
+// card until a later race's result card is painted, wherever the figure stands.
+TEST_F(CareerTest, TheMapsCardKeepsTheFinalesTitleFontUntilTheNextResult) {
+    const auto titleIsWhite = [this] {
+        constexpr std::uint32_t WHITE = 0xFFFFFFFF;
+        const host::Bitmap frame = _game->frame();
+        int white = 0;
+        for (int y = 16; y < 40; ++y)
+            for (int x = 16; x < 160; ++x) white += frame.at(x, y) == WHITE;
+        return white > 0;
+    };
+    ASSERT_NO_FATAL_FAILURE(launchToMap());
+    EXPECT_TRUE(titleIsWhite());
+
+    Career::unlockedTracks = 0b11111;
+    for (int track = 0; track < CLevelSettings::TRACK_COUNT; ++track)
+        Career::trackMedals[track] = CLevelSettings::MEDAL_BRONZE;
+    ASSERT_NO_FATAL_FAILURE(openVehicleSelection());
+    ASSERT_TRUE(leads(RIGHT_BUTTON, V::GAME_END_ANIMATION));
+    ASSERT_TRUE(leads(LEFT_BUTTON, V::CONGRATULATIONS_TEXT_BOX_WORLD_MAP));
+    ASSERT_TRUE(leads(MIDDLE, V::WORLD_MAP));
+    EXPECT_FALSE(titleIsWhite());
+    jumpTo(TEAM_TILE);
+    ASSERT_TRUE(reaches(V::WORLD_MAP));
+    EXPECT_FALSE(titleIsWhite());
+
+    jumpTo(FIRST_TILE);
+    ASSERT_NO_FATAL_FAILURE(winRace());
+    ASSERT_TRUE(leads(LEFT_BUTTON, V::WORLD_MAP));
+    EXPECT_TRUE(titleIsWhite());
 }
 
 TEST_F(CareerTest, WhatAFailedSaveLeftUnwrittenGoesIntoTheNextOne) {

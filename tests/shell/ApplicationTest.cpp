@@ -144,6 +144,38 @@ TEST_F(ApplicationTest, SpaceIsTheFireKeyOnlyWhereTheEndOfARaceAskedForIt) {
     EXPECT_EQ(_journal.takeEvents(), "action 8, release");
 }
 
+// The race's last words go on with a touch, so once they are up Enter presses the fire button as Space does.
+TEST_F(ApplicationTest, EnterIsTheFireButtonsFingerOnceARaceHasEndedAndTheFireKeyElsewhere) {
+    struct Screen {
+        int view;
+        bool raceEnded;
+        const char* events;
+    };
+    constexpr Screen SCREENS[] = {{CViews::GAME, true, "press 440 305, lift 440 305"},
+                                  {CViews::GAME, false, "action 8, release"},
+                                  {CViews::GAME_INTRO_WAIT, false, "action 8, release"},
+                                  {CViews::RACE_END_ANIMATION, true, "action 8, release"}};
+
+    for (const auto& [view, raceEnded, events] : SCREENS) {
+        _journal.raceEnded = raceEnded;
+        enter(view);
+        _journal.takeEvents();
+        _application.keyChanged(Key::Enter, true);
+        _application.keyChanged(Key::Enter, false);
+        EXPECT_EQ(_journal.takeEvents(), events) << view << ", " << raceEnded;
+    }
+
+    // Pressed in the race as the fire key, it is let go as that key after the race has ended.
+    _journal.raceEnded = false;
+    enter(CViews::GAME);
+    _journal.takeEvents();
+    _application.keyChanged(Key::Enter, true);
+    _journal.raceEnded = true;
+    enter(CViews::GAME);
+    _application.keyChanged(Key::Enter, false);
+    EXPECT_EQ(_journal.takeEvents(), "action 8, release");
+}
+
 TEST_F(ApplicationTest, ASuspendedGameTakesKeysAsKeysWithSpaceAsFireAndHearsNoRelease) {
     enter(CViews::GAME);
     _journal.takeEvents();

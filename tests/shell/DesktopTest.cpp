@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "defaultpkg/constants/CViews.h"
 #include "tests/shell/NotingMIDlet.h"
 
 namespace rida::testing {
@@ -125,6 +126,29 @@ TEST_F(DesktopTest, AScaledWindowTakesARealClickAndKeysAtTheGamesCoordinates) {
                               std::to_string(javax::microedition::lcdui::Canvas::KEY_BACK) +
                               ", release, destroy, finalize"));
     }
+}
+
+TEST_F(DesktopTest, ReturnAndTheKeypadsEnterPressTheFireButtonOnceARaceHasEnded) {
+    // Sent once the view knows that the race has ended. A digit is a key, whose release ends the run.
+    constexpr const char* PLAYER =
+        "window=$(xdotool search --sync --onlyvisible --name '^Rida$') && "
+        "xdotool windowfocus --sync $window key Return KP_Enter 7";
+    _journal.view = defaultpkg::CViews::GAME;
+    _journal.raceEnded = true;
+    _journal.onFrame = [sent = false]() mutable {
+        if (!std::exchange(sent, true)) RIDA_CHECK(std::system(PLAYER) == 0);
+    };
+    _journal.onKeyReleased = [] { std::raise(SIGTERM); };
+
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.isRunning());
+    const auto runOnDisplay = [&] {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        run({"--data", _folder.path(), "--renderer", "software"}, "x11");
+    };
+    EXPECT_EXIT(runOnDisplay(), ExitedWithCode(0),
+                HasSubstr("show, press 440 305, lift 440 305, press 440 305, lift 440 305, key 55, release, "
+                          "destroy, finalize"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Journal {
     bool suspended = false;
     std::function<void()> onStart = [] {};
     std::function<void()> onKeyReleased = [] {};
+    std::function<void()> onFrame = [] {};  ///< once the frame is out, and the view told of it
 };
 
 class NotingCanvas final : public javax::microedition::lcdui::game::GameCanvas {
@@ -50,6 +51,7 @@ public:
     void paintFrame() {
         ++_journal.frames;
         flushGraphics();
+        _journal.onFrame();
     }
 
 private:

@@ -106,7 +106,7 @@ int titleText(bool raceEnd) {
 void paintTitle(int x, bool raceEnd) {
     const bool makesRoomForBadge = raceEnd && GameLogic::s_lastAwardedMedal == CLevelSettings::MEDAL_NONE;
 
-    // Quirk: after a finale the map's card keeps its font, until the next race ends.
+    // Quirk: after a finale the map's card keeps the finale's font, until a later race's result card.
     const bool isAfterFinale = RaceEnd::s_currentRaceEndAnimation != RaceEnd::ANIMATION_RACE_END;
     TextDrawing::drawString(isAfterFinale ? CFonts::MEDIUMSHADOW : CFonts::MEDIUM,
                             Strings::getString(titleText(raceEnd)),
