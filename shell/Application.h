@@ -11,6 +11,9 @@
 
 namespace shell {
 
+/// What a start says when another game has its save folder, and then it ends.
+inline constexpr const char* SAVE_FOLDER_IN_USE = "Rida is already running with this save folder.";
+
 /// All that the shell knows of the game.
 struct GameEnvironment {
     using MIDletHandle = java::lang::Reference<javax::microedition::midlet::MIDlet>;

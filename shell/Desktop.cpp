@@ -45,6 +45,11 @@ std::optional<host::Host::Services> openServices(const Options& options) {
 
     host::Host::Services services;
     services.files = std::make_unique<host::Files>(options.bundleFolder, options.saveFolder);
+    if (!services.files->holdSaveFolder()) {
+        host::log("%s", SAVE_FOLDER_IN_USE);
+        host::showMessageBox("Rida", SAVE_FOLDER_IN_USE);
+        return std::nullopt;
+    }
     if (!host::Files::isWritableFolder(services.files->documentsFolder())) {
         host::log("%s: cannot write there, so progress will not be saved", options.saveFolder.c_str());
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "defaultpkg/constants/CViews.h"
@@ -97,6 +98,47 @@ TEST_F(DesktopTest, AnUnwritableSaveFolderIsNamedAndTheGameRunsAllTheSame) {
                 HasSubstr("rida: " + saves +
                           ": cannot write there, so progress will not be saved\n"
                           "start, show, destroy, finalize"));
+}
+
+TEST_F(DesktopTest, AStartOnASaveFolderThatAGameHoldsSaysSoAndEndsWithNothingMadeThere) {
+    const std::string saves = _folder.path() + "/saves";
+    host::Files runningGame(_folder.path(), saves);
+    ASSERT_TRUE(runningGame.holdSaveFolder());
+    _journal.onStart = [] { std::raise(SIGTERM); };
+    const std::vector<std::string> arguments = {"--data", _folder.path(), "--save-dir",
+                                                saves,    "--renderer",   "software"};
+    const char* const inUse = "^rida: Rida is already running with this save folder\\.\n$";
+
+    const auto runWithoutDisplay = [&] {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        run(arguments);
+    };
+    EXPECT_EXIT(runWithoutDisplay(), ExitedWithCode(1), inUse);
+    EXPECT_TRUE(std::filesystem::is_empty(saves));
+
+    // On a display it says the same in a box, and ends once the player closes that. The box has a name that
+    // xdotool cannot read, so the player waits for a window under the pointer, where the box comes up, and
+    // notes that it saw one before it presses Return.
+    const std::string seen = _folder.path() + "/box seen";
+    const std::string player = R"(
+        for try in $(seq 300); do
+            root=${root:-$(xdotool mousemove 0 0 getmouselocation --shell | sed -n s/^WINDOW=//p)}
+            window=$(xdotool mousemove 640 290 getmouselocation --shell | sed -n s/^WINDOW=//p)
+            [ "$window" != "$root" ] && touch ')" +
+                               seen + R"(' && exec xdotool key Return
+            sleep 0.1
+        done &)";
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.isRunning());
+    const auto runOnDisplay = [&] {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        RIDA_CHECK(std::system(player.c_str()) == 0);
+        run(arguments, "x11");
+    };
+    EXPECT_EXIT(runOnDisplay(), ExitedWithCode(1), inUse);
+    EXPECT_TRUE(host::Files::exists(seen));
+    EXPECT_TRUE(std::filesystem::is_empty(saves));
 }
 
 TEST_F(DesktopTest, AScaledWindowTakesARealClickAndKeysAtTheGamesCoordinates) {

@@ -16,8 +16,12 @@ constexpr int TAP_ID = 99;
 std::unique_ptr<host::Files> filesFor(const Driver::Options& options,
                                       std::optional<host::TemporaryFolder>& scratch) {
     const std::string saves = options.saveFolder.empty() ? scratch.emplace().path() : options.saveFolder;
-    if (options.makeFiles) return options.makeFiles(options.bundleFolder, saves);
-    return std::make_unique<host::Files>(options.bundleFolder, saves);
+    std::unique_ptr<host::Files> files = options.makeFiles
+                                             ? options.makeFiles(options.bundleFolder, saves)
+                                             : std::make_unique<host::Files>(options.bundleFolder, saves);
+    // The same game, so the same rule: one to a save folder.
+    if (!files->holdSaveFolder()) host::exitWith("%s", shell::SAVE_FOLDER_IN_USE);
+    return files;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace rida::drive {
 
 namespace host = com::halvora::platform::host;
 
-/// There is at most one at a time. The game has started once it is made, and ends when it goes.
+/// There is at most one at a time. The game has started once it is made, and ends when it goes. It holds its
+/// save folder as the game does: made on a folder that another game holds, it ends the program with the
+/// game's message.
 class Driver {
 public:
     struct Options {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,35 @@ std::string Files::defaultSaveFolder() {
 
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / ".local/share/rida";
+}
+
+Files::~Files() {
+    // Closing lets go of the hold. An unlock would let go of a forked child's share of it as well.
+    if (_saveFolderHold >= 0) ::close(_saveFolderHold);
+}
+
+bool Files::holdSaveFolder() {
+    if (_saveFolderHold >= 0) return true;
+    if (!exists(_saveFolder)) makePrivateFolders(_saveFolder);
+
+    // The lock is the folder's own, so there is no lock file to make or to leave behind. Programs that the
+    // game starts, such as a browser for a link, do not inherit it.
+    const int folder = ::open(_saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return true;
+
+    int locked = 0;
+    do {
+        locked = ::flock(folder, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        _saveFolderHold = folder;
+        return true;
+    }
+
+    const bool isHeldElsewhere = errno == EWOULDBLOCK;
+    if (!isHeldElsewhere) log("%s: cannot be held for this game alone", _saveFolder.c_str());
+    ::close(folder);
+    return !isHeldElsewhere;
 }
 
 std::string Files::privateFolder(const char* name) const {

@@ -15,7 +15,9 @@ class Files {
 public:
     Files(std::string bundleFolder, std::string saveFolder)
         : _bundleFolder(std::move(bundleFolder)), _saveFolder(std::move(saveFolder)) {}
-    virtual ~Files() = default;
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+    virtual ~Files();
 
     /// The bundle beside the executable, or else that of an installed copy.
     static std::string defaultBundleFolder();
@@ -25,6 +27,14 @@ public:
 
     const std::string& bundleFolder() const { return _bundleFolder; }
     const std::string& saveFolder() const { return _saveFolder; }
+
+    /// Keeps the save folder to this game while this object lives, making the folder first when it is not
+    /// there. False, with nothing made or changed, when another game holds it, in this process or in
+    /// another. The kernel lets go of the hold when this process ends, however it ends, so a crash locks
+    /// nobody out. A forked child shares it until it ends; no program that it starts does. A folder that
+    /// cannot be made or read, such as one inside a file, goes unheld, and the game goes on as it does
+    /// there without the hold.
+    bool holdSaveFolder();
 
     /// Two private folders in the save folder, made on demand.
     std::string documentsFolder() const { return privateFolder("Documents"); }
@@ -70,6 +80,7 @@ private:
 
     std::string _bundleFolder;
     std::string _saveFolder;
+    int _saveFolderHold = -1;
 };
 
 /// A fresh private folder in the temporary folder. It is removed, with all that it holds, when this object

@@ -180,6 +180,10 @@ std::unique_ptr<Screen> openWindow(const char* title, Renderer wanted) {
     return nullptr;
 }
 
+void showMessageBox(const char* title, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+}
+
 std::unique_ptr<Screen> openOffscreen(Renderer wanted) {
     if (wanted == Renderer::Software) return std::make_unique<Screen>();
 

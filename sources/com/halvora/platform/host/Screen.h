@@ -57,6 +57,10 @@ public:
 /// Null, with the reason logged, when there can be no window at all.
 std::unique_ptr<Screen> openWindow(const char* title, Renderer wanted);
 
+/// Shows the text in a box of its own on the desktop, and waits until the player closes it. Does nothing
+/// where there is no display.
+void showMessageBox(const char* title, const char* text);
+
 /// A frame that needs no display. It falls back as `openWindow` does, and is never null.
 std::unique_ptr<Screen> openOffscreen(Renderer wanted);
 
