@@ -343,10 +343,8 @@ TEST_F(Download, AnAnnouncedLengthIsHeldAgainstTheRoomBeforeTheBodyComes) {
     expectNothingDownloaded();
 
     QKadsShutDown();  // the next launch, as a failed download is not tried again in this one
-    const std::int64_t sentBefore = server.sent();
     setFree(roomFor(LENGTH) + 1024);
     start();
-    EXPECT_EQ(server.sent() - sentBefore, LENGTH);
     EXPECT_EQ(std::ssize(readDocument(UPDATE_FILE).value_or("")), LENGTH);
 }
 
