@@ -41,6 +41,13 @@ std::uint32_t readWord(std::istream& in) {
     return word;
 }
 
+std::uint32_t wordAt(std::span<const char> bytes, std::ptrdiff_t at) {
+    std::uint32_t word = 0;
+    for (int byte = 0; byte < WORD_SIZE; ++byte)
+        word |= static_cast<std::uint32_t>(bytes[at + byte] & 0xFF) << 8 * byte;
+    return word;
+}
+
 bool isFolder(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(fs::symlink_status(path, error));
@@ -438,9 +445,14 @@ bool verifyUpdate(const std::string& path) {
     if (error || size < HEADER_SIZE || size % WORD_SIZE != 0 || readWord(in) != MAGIC || readWord(in) != size)
         return false;
 
+    // In blocks, as a package of 16 MiB read a byte at a time would hold the main menu's entry for 0.1 s.
     in.seekg(0);
     std::uint32_t sum = 0;
-    for (std::uintmax_t word = 0; word < size / WORD_SIZE && in; ++word) sum += readWord(in);
+    std::array<char, 1024> block{};
+    for (std::uintmax_t left = size; left > 0 && in; left -= static_cast<std::uintmax_t>(in.gcount())) {
+        in.read(block.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size())));
+        for (std::streamsize at = 0; at + WORD_SIZE <= in.gcount(); at += WORD_SIZE) sum += wordAt(block, at);
+    }
     return in && sum == 0;
 }
 
