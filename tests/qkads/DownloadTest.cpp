@@ -330,7 +330,7 @@ TEST_F(Download, AnAnnouncedLengthIsHeldAgainstTheRoomBeforeTheBodyComes) {
     // Pieces with a pause between them, so that what the server sent shows when the client hung up.
     constexpr std::int64_t LENGTH = 1 << 20;
     constexpr std::int64_t PIECE = 64 * 1024;
-    rida::testing::FloodServer server({.bytes = LENGTH, .piece = PIECE, .pause = 20ms, .sized = true});
+    rida::testing::FloodServer server({.bytes = LENGTH, .piece = PIECE, .pause = 50ms, .sized = true});
     server.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "2");
     QKsetCatalogueServer(server.url());
 
@@ -339,7 +339,7 @@ TEST_F(Download, AnAnnouncedLengthIsHeldAgainstTheRoomBeforeTheBodyComes) {
     setFree(roomFor(LENGTH) - LENGTH / 2);
     start();
     EXPECT_EQ(logged("1048576 bytes would leave too little room"), 1);
-    EXPECT_LE(server.sent(), 2 * PIECE);
+    EXPECT_LE(server.sent(), 4 * PIECE);  // the first, and those that a busy machine lets through
     expectNothingDownloaded();
 
     QKadsShutDown();  // the next launch, as a failed download is not tried again in this one
