@@ -357,6 +357,7 @@ void refuseUnlessInstalled(const Attempt& attempt, const std::string& recorded) 
     refuse(numberOf(attempt.version));
 }
 
+/// Whatever has the data folder's name, where there is no folder.
 void removeWhatIsThere(const std::string& path) {
     host::Files::remove(path);
 }
