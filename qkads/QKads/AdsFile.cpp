@@ -26,9 +26,25 @@ constexpr int HEADER_SIZE = 3 * WORD_SIZE;
 constexpr std::size_t RM_STACK_SIZE = 1000;
 constexpr char VERSION_SEPARATOR = ',';
 
+/// A package whose install was cut short this often is refused: it may be what stops the program.
+constexpr int MOST_INSTALL_TRIES = 2;
+
+std::function<void(const std::string&)> installWatcher;
+
+void watch(const std::string& path) {
+    if (installWatcher) installWatcher(path);
+}
+
 std::uint32_t readWord(std::istream& in) {
     std::uint32_t word = 0;
     for (int shift = 0; shift < 32; shift += 8) word |= static_cast<std::uint32_t>(in.get() & 0xFF) << shift;
+    return word;
+}
+
+std::uint32_t wordAt(std::span<const char> bytes, std::ptrdiff_t at) {
+    std::uint32_t word = 0;
+    for (int byte = 0; byte < WORD_SIZE; ++byte)
+        word |= static_cast<std::uint32_t>(bytes[at + byte] & 0xFF) << 8 * byte;
     return word;
 }
 
@@ -37,10 +53,34 @@ bool isFolder(const fs::path& path) {
     return fs::is_directory(fs::symlink_status(path, error));
 }
 
+/// The bytes of a package's entries, as its length gives them; leaves `in` at the first entry.
+std::int64_t entryBytes(std::istream& in) {
+    in.seekg(WORD_SIZE);
+    const std::int64_t length = readWord(in);
+    in.seekg(HEADER_SIZE);
+    return length - HEADER_SIZE;
+}
+
+struct EntryHead {
+    std::string name;
+    std::int64_t size = 0;
+};
+
+/// The path and length of the next entry, whose data follow; nothing when it runs past the package.
+std::optional<EntryHead> readEntryHead(std::istream& in, std::int64_t& remaining) {
+    EntryHead head{.name = std::string(in.get() & 0xFF, '\0')};
+    in.read(head.name.data(), std::ssize(head.name));
+    head.size = readWord(in);
+    remaining -= 1 + std::ssize(head.name) + WORD_SIZE + head.size;
+    if (!in || remaining < 0) return std::nullopt;
+    return head;
+}
+
 bool copyToFile(std::istream& in, std::int64_t size, const fs::path& path) {
     fs::path folder;
     for (const fs::path& name : path.parent_path()) ::mkdir((folder /= name).c_str(), 0755);
 
+    watch(path);
     std::ofstream out(path, std::ios::binary);
     std::array<char, 4096> piece{};
     for (; size > 0 && in && out; size -= in.gcount()) {
@@ -51,49 +91,120 @@ bool copyToFile(std::istream& in, std::int64_t size, const fs::path& path) {
     return in && out;
 }
 
-/// Deletes what is no folder, and pushes the folders that have not had their turn, as far as there is room.
-/// Siblings take no more than half of the stack: the rest is for the way down into them.
-void emptyFolder(const fs::path& folder, std::vector<fs::path>& stack, std::set<fs::path>& tried) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        if (!isFolder(entry->path())) {
-            host::Files::remove(entry->path());
-        } else if (stack.size() < RM_STACK_SIZE && tried.insert(entry->path()).second) {
-            stack.push_back(entry->path());
-            if (stack.size() >= RM_STACK_SIZE / 2) return;
-        }
+/// What the tree of a package would be. It is read before the installed tree is touched, so that a package
+/// beyond a bound leaves that tree as it is.
+struct Survey {
+    std::optional<std::string> excess;  ///< the bound that the tree passes, if any
+    DiskUse use;
+};
+
+/// Adds the folders that a path makes, and answers the number of its parts.
+int addFolders(const fs::path& path, std::set<std::string>& folders) {
+    int parts = 0;
+    fs::path folder;
+    for (const fs::path& part : path) {
+        if (parts++ > 0) folders.insert(folder.native());
+        folder /= part;
     }
+    return parts;
 }
 
-/// The bytes of the files below a folder, links not followed.
-std::int64_t bytesBelow(const std::string& folder) {
-    std::int64_t bytes = 0;
+/// Which bound, if any, an entry passes, with the folders and files of the entries before it.
+std::optional<std::string> excessOf(const EntryHead& entry, std::set<std::string>& folders,
+                                    std::int64_t files) {
+    const fs::path path(entry.name);
+    if (addFolders(path, folders) > MAX_PACKAGE_DEPTH)
+        return "a path deeper than " + std::to_string(MAX_PACKAGE_DEPTH) + " levels";
+    if (path.filename() == "info.txt" && entry.size > MAX_INFO_BYTES)
+        return "an info.txt longer than " + std::to_string(MAX_INFO_BYTES) + " bytes";
+    if (files + std::ssize(folders) > MAX_PACKAGE_ENTRIES)
+        return "more than " + std::to_string(MAX_PACKAGE_ENTRIES) + " files and folders";
+    return std::nullopt;
+}
+
+/// An entry that runs past the package ends the survey, and is left for the unpacking to refuse.
+Survey surveyUpdate(const std::string& package, std::int64_t blockSize) {
+    std::ifstream in(package, std::ios::binary);
+    std::int64_t remaining = entryBytes(in);
+    std::set<std::string> folders;
+    std::int64_t files = 0;
+    std::int64_t fileBytes = 0;
+    Survey survey;
+    while (in && remaining >= WORD_SIZE && !survey.excess) {
+        const std::optional<EntryHead> entry = readEntryHead(in, remaining);
+        if (!entry) break;
+        in.seekg(entry->size, std::ios::cur);
+        survey.excess = excessOf(*entry, folders, ++files);
+        fileBytes += roundedToBlocks(entry->size, blockSize);
+    }
+    // The data folder is one of the folders.
+    const std::int64_t allFolders = std::ssize(folders) + 1;
+    survey.use = {.bytes = fileBytes + allFolders * blockSize, .inodes = files + allFolders};
+    return survey;
+}
+
+/// What a tree takes of the disk, as the disk tells it. Links are not followed.
+DiskUse diskUseOf(const std::string& folder) {
+    DiskUse use;
+    const auto add = [&use](const fs::path& path) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0) return;
+        use.bytes += static_cast<std::int64_t>(status.st_blocks) * 512;
+        ++use.inodes;
+    };
+    add(folder);
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        std::error_code sizeError;
-        const std::uintmax_t size = entry->is_symlink(sizeError) ? 0 : entry->file_size(sizeError);
-        if (!sizeError) bytes += static_cast<std::int64_t>(size);
+        add(entry->path());
     }
-    return bytes;
+    return use;
 }
 
-/// Whether the tree of a package fits beside it, in place of the installed one, with the saves' margin to
-/// spare. The tree is never larger than the package. Otherwise the unpacking could fill the disk: it would
-/// fail, the default package would take the catalogue's place, and the version would be refused for good.
-bool treeFits(const std::string& package, const std::string& dataDir) {
-    std::error_code error;
-    const auto size = static_cast<std::int64_t>(fs::file_size(package, error));
-    if (error) {
-        host::log("%s: its size cannot be read (%s); not installed\n", UPDATE_FILE, error.message().c_str());
-        return false;
-    }
-    const std::int64_t needed = size - bytesBelow(dataDir) + SAVE_MARGIN_BYTES;
-    const std::int64_t free = host::files().freeSpace();
-    if (free >= needed) return true;
-    host::log("%s: its tree would leave too little room for the saves in %lld free; not installed\n",
-              UPDATE_FILE, static_cast<long long>(free));
+/// Whether the tree of a package fits in place of the installed one, with the saves' margin to spare.
+/// Otherwise the unpacking could fill the disk: it would fail, the default package would take the
+/// catalogue's place, and the version would be refused for good.
+bool treeFits(const Survey& survey, const std::string& dataDir, const host::DiskSpace& free) {
+    const DiskUse installed = diskUseOf(dataDir);
+    const DiskUse needed{.bytes = survey.use.bytes - installed.bytes,
+                         .inodes = survey.use.inodes - installed.inodes};
+    const std::optional<std::string> lack = lackOfRoom(needed, free);
+    if (!lack) return true;
+    host::log("%s: its tree would leave %s; not installed\n", UPDATE_FILE, lack->c_str());
     return false;
+}
+
+/// A folder on the removal's stack, below its subfolders, and how many of those proved unremovable. Those are
+/// the first that it lists, as a listing keeps its order while entries go.
+struct Pending {
+    std::string folder;
+    std::size_t parent = 0;  ///< its place on the stack; its siblings lie between
+    int unremovable = 0;
+};
+
+/// Deletes what is no folder, and pushes the subfolders that have not proved unremovable, as far as there is
+/// room. Siblings take no more than half of the stack: the rest is for the way down into them. Answers
+/// whether it pushed any.
+bool emptyFolder(std::vector<Pending>& stack) {
+    const std::size_t place = stack.size() - 1;
+    const std::string folder = stack.back().folder;
+    int skipped = stack.back().unremovable;
+    bool pushed = false;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->symlink_status(typeError).type() != fs::file_type::directory) {
+            watch(entry->path());
+            host::Files::remove(entry->path());
+        } else if (skipped > 0) {
+            --skipped;
+        } else if (stack.size() < RM_STACK_SIZE) {
+            stack.push_back({.folder = entry->path(), .parent = place});
+            pushed = true;
+            if (stack.size() >= RM_STACK_SIZE / 2) break;
+        }
+    }
+    return pushed;
 }
 
 void removeLeftoverDownload() {
@@ -125,22 +236,85 @@ std::string joined(std::span<const int> versions) {
     return text;
 }
 
-bool replaceTree(const std::string& package, const std::string& dataDir, const char* complaint) {
-    if (unpackUpdate(package, dataDir)) return true;
+/// Runs a step of an install. An exception out of it, such as running out of memory, fails the step like any
+/// other fault: the catalogue never stops a start.
+bool survives(const std::function<bool()>& step) {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        host::log("The catalogue's install stopped: %s\n", error.what());
+        return false;
+    }
+}
+
+void removeTree(const std::string& dataDir) {
+    survives([&] {
+        rmDashR(dataDir);
+        return true;
+    });
+}
+
+/// Unpacks a package into the data folder once `clear` has made way for it. On failure, removes what it left.
+bool replaceTree(const std::string& package, const std::string& dataDir, const char* complaint,
+                 void (*clear)(const std::string& dataDir)) {
+    const auto unpack = [&] {
+        clear(dataDir);
+        return unpackUpdate(package, dataDir);
+    };
+    if (survives(unpack)) return true;
     host::log("%s", complaint);
-    rmDashR(dataDir);
+    removeTree(dataDir);
     return false;
 }
 
 /// What became of a waiting package.
 struct Attempt {
-    bool sound = false;
+    bool sound = false;  ///< and within the bounds
     bool fits = false;
     bool installed = false;
     std::optional<std::string> version;  ///< that it was offered under
 };
 
-/// Nothing when no package is waiting.
+int numberOf(const std::optional<std::string>& version) {
+    return version ? leadingNumber(*version) : 0;
+}
+
+/// How many installs of the waiting package began and were cut short, by the mark that they left.
+int triesCutShort(const Attempt& attempt) {
+    const std::string mark = QKstorageRead(INSTALLING).value_or("");
+    const std::size_t colon = mark.find(':');
+    if (colon == std::string::npos || mark.substr(colon + 1) != std::to_string(numberOf(attempt.version)))
+        return 0;
+    return std::max(leadingNumber(mark), 0);
+}
+
+/// Whether a waiting package is sound and within the bounds, and whether its tree fits.
+void judge(const std::string& package, const std::string& dataDir, Attempt& attempt) {
+    if (!verifyUpdate(package)) return;
+    const host::DiskSpace free = host::files().diskSpace();
+    const Survey survey = surveyUpdate(package, free.blockSize);
+    if (survey.excess) {
+        host::log("%s: %s; not installed\n", UPDATE_FILE, survey.excess->c_str());
+        return;
+    }
+    attempt.sound = true;
+    attempt.fits = treeFits(survey, dataDir, free);
+}
+
+void clearMark() {
+    if (!QKstorageRead(INSTALLING).value_or("").empty()) QKstorageWriteNow(INSTALLING, "");
+}
+
+/// The mark goes first, for a start after a kill to find. Without it, such a start could not tell, so the
+/// package is not installed.
+bool install(const std::string& package, const std::string& dataDir, int tries, const Attempt& attempt) {
+    if (tries > 0) host::log("%s: its install was cut short; it is tried once more\n", UPDATE_FILE);
+    const std::string mark = std::to_string(tries + 1) + ":" + std::to_string(numberOf(attempt.version));
+    if (!QKstorageWriteNow(INSTALLING, mark)) return false;
+    return replaceTree(package, dataDir, "unpack failed\n", rmDashR);
+}
+
+/// Nothing when no package is waiting. Whatever comes of it, the package is consumed, once.
 std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     const std::lock_guard guard(updateFileMutex());
     const std::string package = documentPath(UPDATE_FILE);
@@ -149,32 +323,50 @@ std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
 
     host::log("Update file exists\n");
     // Read with the package, as a poll still running may offer the next one as soon as this one is gone.
-    Attempt attempt{.sound = verifyUpdate(package), .version = QKstorageRead(UPDATE_VERSION)};
-    attempt.fits = attempt.sound && treeFits(package, dataDir);
-    if (attempt.fits) {
+    Attempt attempt{.version = QKstorageRead(UPDATE_VERSION)};
+    if (const int tries = triesCutShort(attempt); tries >= MOST_INSTALL_TRIES) {
+        host::log("%s: its install was cut short %d times; not installed\n", UPDATE_FILE, tries);
+        removeTree(dataDir);  // half of a tree
+    } else if (survives([&] {
+                   judge(package, dataDir, attempt);
+                   return attempt.fits;
+               })) {
         host::log("Update file is OK\n");
-        rmDashR(dataDir);
-        attempt.installed = replaceTree(package, dataDir, "unpack failed\n");
+        attempt.installed = install(package, dataDir, tries, attempt);
     }
     host::Files::remove(package);
+    clearMark();
     return attempt;
 }
 
 /// Remembers the number that a package was offered under when it did not install, or left a catalogue of an
-/// older version, so that it is not fetched again.
+/// older version, so that it is not fetched again; and fetches no other package in this run.
 void refuseUnlessInstalled(const Attempt& attempt, const std::string& recorded) {
     // A package that did not fit says nothing of itself: once there is room, it may be fetched again.
-    if (!attempt.version || (attempt.sound && !attempt.fits)) return;
+    if (attempt.sound && !attempt.fits) return;
     if (!attempt.installed) {
-        host::log("Version %s did not install\n", attempt.version->c_str());
-    } else if (leadingNumber(recorded) < leadingNumber(*attempt.version)) {
+        if (attempt.version) host::log("Version %s did not install\n", attempt.version->c_str());
+    } else if (attempt.version && leadingNumber(recorded) < numberOf(attempt.version)) {
         // Otherwise such a package, whole and sound, would be fetched again at every start.
         host::log("Version %s installed version %s\n", attempt.version->c_str(),
                   recorded.empty() ? "(none)" : recorded.c_str());
     } else {
         return;
     }
-    refuse(leadingNumber(*attempt.version));
+    QKnoteFailedInstall();
+    refuse(numberOf(attempt.version));
+}
+
+/// Whatever has the data folder's name, where there is no folder.
+void removeWhatIsThere(const std::string& path) {
+    host::Files::remove(path);
+}
+
+/// A kill while the bundle's package was being unpacked leaves half a tree, which would stay.
+void removeCutShortDefault(const std::string& dataDir) {
+    if (QKstorageRead(INSTALLING) != DEFAULT_INSTALL) return;
+    host::log("The install of the bundle's catalogue was cut short\n");
+    removeTree(dataDir);
 }
 
 void installDefaultPackage(const std::string& dataDir) {
@@ -185,8 +377,9 @@ void installDefaultPackage(const std::string& dataDir) {
         host::exitWith("%s: cut short, or not an update package", package.c_str());
     }
 
-    host::Files::remove(dataDir);  // whatever has the folder's name
-    replaceTree(package, dataDir, "unpack default failed\n");
+    QKstorageWriteNow(INSTALLING, DEFAULT_INSTALL);
+    replaceTree(package, dataDir, "unpack default failed\n", removeWhatIsThere);
+    clearMark();
 }
 
 /// Answers it; empty when there is none.
@@ -203,6 +396,24 @@ std::string recordVersion() {
 }
 
 }  // namespace
+
+DiskUse mostTreeUse(std::int64_t packageBytes, std::int64_t blockSize) {
+    // Its files hold no more than the package's bytes, and each file or folder, the data folder among them,
+    // takes less than a block beyond its own bytes.
+    return {.bytes = packageBytes + (MAX_PACKAGE_ENTRIES + 1) * blockSize, .inodes = MAX_PACKAGE_ENTRIES + 1};
+}
+
+std::int64_t roundedToBlocks(std::int64_t bytes, std::int64_t blockSize) {
+    return (bytes + blockSize - 1) / blockSize * blockSize;
+}
+
+std::optional<std::string> lackOfRoom(const DiskUse& needed, const host::DiskSpace& free) {
+    if (free.freeBytes < needed.bytes + SAVE_MARGIN_BYTES)
+        return "too little room for the saves in " + std::to_string(free.freeBytes) + " bytes free";
+    if (free.freeInodes && *free.freeInodes < needed.inodes + SAVE_MARGIN_INODES)
+        return "too few inodes for the saves in " + std::to_string(*free.freeInodes) + " free";
+    return std::nullopt;
+}
 
 bool isRefused(int version) {
     const std::vector<int> versions = refusedVersions();
@@ -235,26 +446,24 @@ bool verifyUpdate(const std::string& path) {
     if (error || size < HEADER_SIZE || size % WORD_SIZE != 0 || readWord(in) != MAGIC || readWord(in) != size)
         return false;
 
+    // In blocks, as a package of 16 MiB read a byte at a time would hold the main menu's entry for 0.1 s.
     in.seekg(0);
     std::uint32_t sum = 0;
-    for (std::uintmax_t word = 0; word < size / WORD_SIZE && in; ++word) sum += readWord(in);
+    std::array<char, 1024> block{};
+    for (std::uintmax_t left = size; left > 0 && in; left -= static_cast<std::uintmax_t>(in.gcount())) {
+        in.read(block.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size())));
+        for (std::streamsize at = 0; at + WORD_SIZE <= in.gcount(); at += WORD_SIZE) sum += wordAt(block, at);
+    }
     return in && sum == 0;
 }
 
 bool unpackUpdate(const std::string& package, const std::string& dataDir) {
     std::ifstream in(package, std::ios::binary);
-    in.seekg(WORD_SIZE);
-    std::int64_t remaining = std::int64_t{readWord(in)} - HEADER_SIZE;
-    in.seekg(HEADER_SIZE);
-
+    std::int64_t remaining = entryBytes(in);
     while (in && remaining >= WORD_SIZE) {
-        std::string name(in.get() & 0xFF, '\0');
-        in.read(name.data(), std::ssize(name));
-        const std::int64_t size = readWord(in);
-
-        remaining -= 1 + std::ssize(name) + WORD_SIZE + size;
-        if (!in || remaining < 0 || !host::Files::staysInside(name) || name.ends_with('/')) return false;
-        if (!copyToFile(in, size, fs::path(dataDir) / name)) return false;
+        const std::optional<EntryHead> entry = readEntryHead(in, remaining);
+        if (!entry || !host::Files::staysInside(entry->name) || entry->name.ends_with('/')) return false;
+        if (!copyToFile(in, entry->size, fs::path(dataDir) / entry->name)) return false;
     }
     return !in.fail();
 }
@@ -263,21 +472,28 @@ void rmDashR(const std::string& path) {
     host::log("rmDashR %s\n", path.c_str());
 
     // A folder stays on the stack below its subfolders, and is listed again once they have had their turn.
-    std::vector<fs::path> stack{path};
-    std::set<fs::path> tried;
+    // One that cannot be removed counts against its parent, which then lists past it, and is not listed again
+    // once nothing else is left: so the removal ends.
+    std::vector<Pending> stack{{.folder = path}};
     while (!stack.empty()) {
-        const fs::path folder = stack.back();
-        if (isFolder(folder)) emptyFolder(folder, stack, tried);
-        if (stack.back() != folder) continue;
+        if (isFolder(stack.back().folder) && emptyFolder(stack)) continue;
 
-        host::Files::remove(folder);
+        std::error_code error;
+        fs::remove(stack.back().folder, error);
+        const std::size_t parent = stack.back().parent;
         stack.pop_back();
+        if (error && !stack.empty()) ++stack[parent].unremovable;
     }
+}
+
+void QKsetInstallWatcher(std::function<void(const std::string& path)> watcher) {
+    installWatcher = std::move(watcher);
 }
 
 bool QKadsExpandFile() {
     removeLeftoverDownload();
     const std::string dataDir = documentPath("QKads");
+    removeCutShortDefault(dataDir);
     const std::optional<Attempt> attempt = installWaitingPackage(dataDir);
     const bool missing = !isFolder(dataDir);
     if (missing) installDefaultPackage(dataDir);

@@ -49,13 +49,19 @@ std::optional<std::string> get(const std::string& url, const std::stop_token& st
                                      .onData = std::move(take)});
 }
 
-/// Whether `bytes` more leave room for the saves; logs it when they do not. The bytes count the package and
-/// its tree, which is unpacked beside it.
-bool leavesRoom(const std::string& name, std::int64_t bytes) {
-    const std::int64_t free = host::files().freeSpace();
-    if (free >= bytes + SAVE_MARGIN_BYTES) return true;
-    host::log("%s: %lld bytes would leave too little room for the saves in %lld free; not downloaded\n",
-              name.c_str(), static_cast<long long>(bytes), static_cast<long long>(free));
+/// Whether the package, `coming` bytes after the `written` ones, leaves room for the saves beside the tree
+/// that it is unpacked to; logs it when it does not. That tree is not known yet: it is counted as the most
+/// that a package of this size can make within the bounds.
+bool leavesRoom(const std::string& name, std::int64_t written, std::int64_t coming) {
+    const host::DiskSpace free = host::files().diskSpace();
+    const std::int64_t package = written + coming;
+    DiskUse needed = mostTreeUse(package, free.blockSize);
+    needed.bytes += roundedToBlocks(package, free.blockSize) - written;
+    needed.inodes += 1;  // the package's own file
+    const std::optional<std::string> lack = lackOfRoom(needed, free);
+    if (!lack) return true;
+    host::log("%s: %lld bytes would leave %s; not downloaded\n", name.c_str(),
+              static_cast<long long>(package), lack->c_str());
     return false;
 }
 
@@ -63,6 +69,7 @@ bool leavesRoom(const std::string& name, std::int64_t bytes) {
 /// for, would otherwise be fetched again at every start, megabytes each time.
 std::mutex failedMutex;
 std::set<int> failedDownloads;
+std::atomic<bool> installFailed = false;
 
 bool hasFailed(int version) {
     const std::lock_guard guard(failedMutex);
@@ -126,6 +133,8 @@ void DownloadThread::threadMain(const std::stop_token& stop) const {
         host::log("%d was refused before\n", offered);
     } else if (hasFailed(offered)) {
         host::log("%d failed to download in this run\n", offered);
+    } else if (installFailed) {
+        host::log("%d is not fetched: a package failed to install in this run\n", offered);
     } else {
         host::log("at %s, updating to %d\n", installed.value_or("(null)").c_str(), offered);
         fetchPackage(offered, stop);
@@ -154,16 +163,23 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     std::ofstream file;
     std::int64_t written = 0;
 
-    // A full disk would fail the next save, and the package is unpacked beside itself, into a tree that is
-    // never larger. So the room is asked for the package twice over when the head gives its length, and as
-    // each piece comes for that piece and a tree of all that came, which holds the margin when the head does
-    // not. Each piece is flushed, so that the free space counts it when the next one asks.
+    // A full disk would fail the next save, and the package is unpacked beside itself. So the room is asked
+    // for the package and its tree when the head gives its length, and as each piece comes for that piece and
+    // the tree of all that came, which holds the margin when the head does not. Each piece is flushed, so
+    // that the free space counts it when the next one asks.
     const auto fits = [&](std::optional<std::int64_t> length) {
-        return !length || leavesRoom(name, 2 * *length);
+        if (!length) return true;
+        // The transport refuses such a length before it asks; the room's sums must not overflow all the same.
+        if (*length > MAX_PACKAGE_BYTES) {
+            host::log("%s: %lld bytes are more than a package may have\n", name.c_str(),
+                      static_cast<long long>(*length));
+            return false;
+        }
+        return leavesRoom(name, 0, *length);
     };
     const auto writePiece = [&](std::span<const char> data) {
         const std::int64_t piece = std::ssize(data);
-        if (!leavesRoom(name, written + 2 * piece)) return false;
+        if (!leavesRoom(name, written, piece)) return false;
         if (!file.is_open()) {
             file.open(temporary, std::ios::binary);
             if (!file.is_open()) {
@@ -201,10 +217,15 @@ bool QKisDownloading() {
     return polling;
 }
 
+void QKnoteFailedInstall() {
+    installFailed = true;
+}
+
 void QKstopDownloader() {
     pollThread = {};
     const std::lock_guard guard(failedMutex);
     failedDownloads.clear();
+    installFailed = false;
 }
 
 }  // namespace qkads

@@ -12,6 +12,7 @@ constexpr std::int64_t MAX_PACKAGE_BYTES = 16 << 20;
 
 /// The room that a package leaves free for the saves, beyond itself and its unpacked tree.
 constexpr std::int64_t SAVE_MARGIN_BYTES = 1 << 20;
+constexpr std::int64_t SAVE_MARGIN_INODES = 64;
 
 /// A transfer that moves fewer bytes a second than these, over this long, is given up: a server that dribbles
 /// would otherwise hold the poll's thread for the whole run.
@@ -43,7 +44,11 @@ void QKsetCatalogueServer(std::string server);
 void QKinitDownloader(const std::string& appId);
 bool QKisDownloading();
 
-/// Aborts the poll, waits for its thread, and forgets which downloads failed in this run.
+/// From now on no package is fetched in this run: a server that offers broken packages in turn would
+/// otherwise have each of them fetched, one at every start.
+void QKnoteFailedInstall();
+
+/// Aborts the poll, waits for its thread, and forgets which downloads and installs failed in this run.
 void QKstopDownloader();
 
 }  // namespace qkads

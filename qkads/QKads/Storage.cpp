@@ -55,12 +55,15 @@ void put(std::string_view key, std::string_view value) {
     }
 }
 
-void save() {
-    if (!std::exchange(dirty, false)) return;
+/// False when the store had changes and could not be written.
+bool save() {
+    if (!std::exchange(dirty, false)) return true;
 
     std::string text;
     for (const Entry& entry : entries) text += entry.key + "=" + entry.value + "\n";
-    if (!host::files().replace(documentPath(STORE_FILE), text)) host::log("Unable to write to QKprops");
+    if (host::files().replace(documentPath(STORE_FILE), text)) return true;
+    host::log("Unable to write to QKprops");
+    return false;
 }
 
 }  // namespace
@@ -111,11 +114,11 @@ void QKstorageFlush() {
     save();
 }
 
-void QKstorageWriteNow(std::string_view key, std::string_view value) {
+bool QKstorageWriteNow(std::string_view key, std::string_view value) {
     // One hold of the lock: a `QKstorageInit` between the write and the flush would drop the value unseen.
     const std::lock_guard guard(lock);
     put(key, value);
-    save();
+    return save();
 }
 
 }  // namespace qkads

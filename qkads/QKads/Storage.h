@@ -30,7 +30,8 @@ void QKstorageWrite(std::string_view key, std::string_view value);
 /// Writes the store if it has changed.
 void QKstorageFlush();
 
-/// Writes a value and then the store, with no `QKstorageInit` from another thread in between.
-void QKstorageWriteNow(std::string_view key, std::string_view value);
+/// Writes a value and then the store, with no `QKstorageInit` from another thread in between. False when
+/// the store could not be written.
+bool QKstorageWriteNow(std::string_view key, std::string_view value);
 
 }  // namespace qkads

@@ -1,9 +1,13 @@
 // The catalogue that is shipped, on the real main menu.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "defaultpkg/constants/CViews.h"
 #include "qkads/QKads/AdsData.h"
+#include "qkads/QKads/AdsFile.h"
 #include "qkads/QKads/QKads.h"
+#include "qkads/QKads/Storage.h"
 #include "tools/drive/Driver.h"
 
 namespace rida::testing {
@@ -47,6 +51,16 @@ TEST(Catalogue, TheShippedGamesScrollOpenAndLinkFromTheMainMenu) {
     const std::string last = shipped.getGameAppId(shipped.gameCount() - 1);
     EXPECT_THAT(game.host().openedLinks(), ::testing::ElementsAre("https://example.com/games/" + last));
     EXPECT_EQ(game.view(), defaultpkg::CViews::MAIN_MENU);
+}
+
+TEST(Catalogue, TheShippedPackageIsWithinTheBoundsOfADownloadedOne) {
+    drive::Driver game({.bundleFolder = RIDA_BUNDLE_DIR, .saveFolder = {}});
+    ASSERT_TRUE(game.bootToMainMenu());
+
+    std::filesystem::copy_file(*host::files().bundlePath("QKadsdefault.upd"),
+                               qkads::documentPath(qkads::UPDATE_FILE));
+    EXPECT_TRUE(qkads::QKadsExpandFile());
+    EXPECT_FALSE(host::Files::exists(qkads::documentPath(qkads::UPDATE_FILE)));
 }
 
 }  // namespace

@@ -108,6 +108,14 @@ protected:
     /// Free space from now on, less as files are written.
     void setFree(std::int64_t bytes) { _host.files().setSpace(_host.files().usedSpace() + bytes); }
 
+    /// The room that a package of this size asks for: its own blocks, the most that a tree within the bounds
+    /// takes beside them, and the saves' margin.
+    std::int64_t roomFor(std::int64_t package) {
+        const std::int64_t block = _host.files().diskSpace().blockSize;
+        const std::int64_t blocks = (package + block - 1) / block * block;
+        return blocks + package + (MAX_PACKAGE_ENTRIES + 1) * block + SAVE_MARGIN_BYTES;
+    }
+
     /// Sends half of a body, and then hangs up or falls silent.
     Answer halfOf(std::string bytes, bool stalls) {
         return [=, this](httplib::Response& response) {
@@ -296,26 +304,32 @@ TEST_F(Download, APackageLeavesRoomForItsTreeAndTheSaves) {
     const std::int64_t size = std::ssize(package);
     // The store may grow by a line while the package comes.
     constexpr std::int64_t SLACK = 1024;
-    const std::int64_t needed = 2 * size + SAVE_MARGIN_BYTES;
+    const std::int64_t needed = roomFor(size);
+    // The package's file, and the most files and folders of a tree.
+    constexpr std::int64_t INODES = 1 + MAX_PACKAGE_ENTRIES + 1 + SAVE_MARGIN_INODES;
     struct Case {
         Answer answer;
         std::int64_t free;
         bool fetched;
+        std::optional<std::int64_t> inodes = std::nullopt;
     };
     const Case cases[] = {{body(package), needed - SLACK, false},
                           {chunked(package), SAVE_MARGIN_BYTES, false},
                           {chunked(package), SAVE_MARGIN_BYTES + size + size / 2, false},
                           {chunked(package), needed - SLACK, false},
-                          {body(package), needed + SLACK, true},
+                          {body(package), needed + SLACK, false, INODES - 1},
+                          {chunked(package), needed + SLACK, false, INODES - 1},
+                          {body(package), needed + SLACK, true, INODES},
                           {chunked(package), needed + SLACK, true}};
 
     int refusals = 0;
     int version = 1;
-    for (const auto& [answer, free, fetched] : cases) {
+    for (const auto& [answer, free, fetched, inodes] : cases) {
         offer(++version, answer);
         setFree(free);
+        _host.files().setFreeInodes(inodes);
         start();
-        EXPECT_EQ(logged("too little room"), refusals += fetched ? 0 : 1) << free;
+        EXPECT_EQ(logged("not downloaded"), refusals += fetched ? 0 : 1) << free;
         if (!fetched) {
             expectNothingDownloaded();
             continue;
@@ -323,6 +337,28 @@ TEST_F(Download, APackageLeavesRoomForItsTreeAndTheSaves) {
         EXPECT_TRUE(readDocument(UPDATE_FILE) == package) << free;
         host::Files::remove(documentPath(UPDATE_FILE));
     }
+}
+
+TEST_F(Download, AnAnnouncedLengthIsHeldAgainstTheRoomBeforeTheBodyComes) {
+    // Pieces with a pause between them, so that what the server sent shows when the client hung up.
+    constexpr std::int64_t LENGTH = 1 << 20;
+    constexpr std::int64_t PIECE = 64 * 1024;
+    rida::testing::FloodServer server({.bytes = LENGTH, .piece = PIECE, .pause = 50ms, .sized = true});
+    server.answer("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver", "2");
+    QKsetCatalogueServer(server.url());
+
+    // Room for half of the package beyond the pieces so far, and the most that its tree could take: the
+    // pieces would go on for most of the package before they asked for too much.
+    setFree(roomFor(LENGTH) - LENGTH / 2);
+    start();
+    EXPECT_EQ(logged("1048576 bytes would leave too little room"), 1);
+    EXPECT_LE(server.sent(), 4 * PIECE);  // the first, and those that a busy machine lets through
+    expectNothingDownloaded();
+
+    QKadsShutDown();  // the next launch, as a failed download is not tried again in this one
+    setFree(roomFor(LENGTH) + 1024);
+    start();
+    EXPECT_EQ(std::ssize(readDocument(UPDATE_FILE).value_or("")), LENGTH);
 }
 
 TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
@@ -346,6 +382,7 @@ TEST_F(Download, AVersionThatFailedToInstallIsNotFetchedAgain) {
         EXPECT_EQ(logged(version + " was refused before"), 2);
         EXPECT_TRUE(readTree("QKads") == left) << version;
         EXPECT_EQ(readDocument("outside.txt"), std::nullopt);
+        QKadsShutDown();  // the next launch, as no other package is fetched in this one
     }
 
     const Tree newer = catalogue(++offered, 7);
@@ -394,21 +431,25 @@ TEST_F(Download, AFailedDownloadIsNotStartedAgainInTheRun) {
     EXPECT_LT(endless.sent(), 2 * MAX_PACKAGE_BYTES);
 }
 
-TEST_F(Download, EveryRefusedVersionIsRemembered) {
-    // A store that held one refused number, and a server that offers two broken packages and that number in
+TEST_F(Download, EveryRefusedVersionIsRememberedAndOneBrokenPackageALaunchIsFetched) {
+    // A store that held one refused number, and a server that offers three broken packages and that number in
     // turn.
     writeDocument("QKprops", "refusedVersion=4\n");
     std::string unsound = pack(_update);
     unsound[20] ^= 1;
     const auto polls = std::make_shared<std::atomic<int>>(0);
     serve("QKads-upd.ver",
-          [polls](httplib::Response& response) { body(std::to_string(2 + (*polls)++ % 3))(response); });
-    for (const int version : {2, 3, 4}) serve("QKads-" + std::to_string(version) + ".upd", body(unsound));
+          [polls](httplib::Response& response) { body(std::to_string(2 + (*polls)++ % 4))(response); });
+    for (const int version : {2, 3, 4, 5}) serve("QKads-" + std::to_string(version) + ".upd", body(unsound));
 
-    for (int run = 0; run < 7; ++run) start();
-    EXPECT_EQ(logged("updating to"), 2);
-    EXPECT_EQ(logged("was refused before"), 5);
-    for (const int version : {2, 3, 4}) EXPECT_TRUE(isRefused(version)) << version;
+    for (int launch = 0; launch < 3; ++launch) {
+        const int fetched = logged("updating to");
+        for (int run = 0; run < 4; ++run) start();
+        EXPECT_EQ(logged("updating to") - fetched, 1) << launch;
+        QKadsShutDown();
+    }
+    start();  // installs the last package fetched
+    for (const int version : {2, 3, 4, 5}) EXPECT_TRUE(isRefused(version)) << version;
 }
 
 TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
@@ -418,7 +459,7 @@ TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
     writeDocument(TEMPORARY_FILE, leftover);
     offer(2, body(package));
     // Room for the package only once what a killed download left is gone.
-    setFree(2 * std::ssize(package) + SAVE_MARGIN_BYTES + 1024 - std::ssize(leftover));
+    setFree(roomFor(std::ssize(package)) + 1024 - std::ssize(leftover));
 
     start();
     EXPECT_EQ(logged("removed what an unfinished download left"), 1);

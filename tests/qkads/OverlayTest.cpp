@@ -108,7 +108,7 @@ TEST_F(Overlay, TheIntroUncoversTheGamesFromTheRight) {
     const host::Bitmap frame = _host.frame();
     EXPECT_THAT((std::array{frame.at(4, 228), frame.at(5, 228), frame.at(10, 228), frame.at(90, 319)}),
                 ElementsAre(BACKDROP, ARTWORK, tileColour(0), tileColour(1)));
-    EXPECT_EQ(readDocument("QKprops"), "adsVersion=1\n");
+    EXPECT_EQ(readDocument("QKprops"), "installing=\nadsVersion=1\n");  // the install's mark, cleared
 }
 
 TEST_F(Overlay, OneTapOpensOneLink) {

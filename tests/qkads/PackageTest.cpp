@@ -1,9 +1,18 @@
 // Checking and installing packages, the hostile ones too.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
+#include "qkads/QKads/AdsData.h"
 #include "qkads/QKads/AdsFile.h"
 #include "qkads/QKads/Downloader.h"
 #include "qkads/QKads/Storage.h"
@@ -22,6 +31,57 @@ bool install(const std::string& package) {
     const bool changed = QKadsExpandFile();
     EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
     return changed;
+}
+
+/// Waits to be installed, as a download under this number leaves it.
+void offer(const Tree& tree, int version) {
+    writeDocument(UPDATE_FILE, pack(tree));
+    QKstorageWriteNow(UPDATE_VERSION, std::to_string(version));
+}
+
+/// Without the store, which every install writes.
+Tree outsideTheStore() {
+    Tree tree = readTree("../..");
+    std::erase_if(tree, [](const auto& file) { return file.first.ends_with("/QKprops"); });
+    return tree;
+}
+
+/// What a tree takes of a disk of this block size: its files in whole blocks, and a block for each folder,
+/// the top one among them.
+std::int64_t blocksOf(const Tree& tree, std::int64_t block) {
+    std::set<fs::path> folders{""};
+    std::int64_t bytes = 0;
+    for (const auto& [name, data] : tree) {
+        for (fs::path folder = fs::path(name).parent_path(); !folder.empty(); folder = folder.parent_path())
+            folders.insert(folder);
+        bytes += (std::ssize(data) + block - 1) / block * block;
+    }
+    return bytes + std::ssize(folders) * block;
+}
+
+/// What the disk says that a folder and all below it take.
+std::int64_t diskBytesOf(const std::string& folder) {
+    std::int64_t bytes = 0;
+    const auto add = [&bytes](const fs::path& path) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0) bytes += static_cast<std::int64_t>(status.st_blocks) * 512;
+    };
+    add(documentPath(folder));
+    for (const auto& entry : fs::recursive_directory_iterator(documentPath(folder))) add(entry.path());
+    return bytes;
+}
+
+/// The catalogue of a version, with these many files and folders in all. One path has `depth` parts, and the
+/// top "info.txt" has `infoBytes`; the other files are empty, side by side.
+Tree boundedTree(int version, int entries, int depth, std::int64_t infoBytes) {
+    Tree tree{{"info.txt", "version=" + std::to_string(version) + "\n"}};
+    tree["info.txt"].resize(infoBytes, '#');
+    std::string deep = "deep";
+    for (int part = 2; part < depth; ++part) deep += "/d";
+    tree[deep + "/file"] = "";
+    // So far the top file, the deep one and its folders; then a folder of the rest.
+    for (int file = 0; file < entries - 2 - depth; ++file) tree["many/" + std::to_string(file)] = "";
+    return tree;
 }
 
 /// Writes the word that makes the sum 0.
@@ -77,7 +137,7 @@ TEST_F(Package, ADamagedOneLeavesTheInstalledTree) {
 TEST_F(Package, AHostileOneTouchesNothingOutsideAndGivesWayToTheDefault) {
     writeDocument("victim", "safe");
     QKadsExpandFile();
-    const Tree before = readTree("../..");
+    const Tree before = outsideTheStore();
 
     std::vector<std::string> packages{
         balanced("DQKA\x14\0\0\0....\x01"
@@ -97,9 +157,163 @@ TEST_F(Package, AHostileOneTouchesNothingOutsideAndGivesWayToTheDefault) {
 
     for (const std::string& package : packages) {
         install(package);
-        EXPECT_TRUE(readTree("../..") == before) << ::testing::PrintToString(package);
+        EXPECT_TRUE(outsideTheStore() == before) << ::testing::PrintToString(package);
     }
     EXPECT_EQ(logged("unpack failed"), std::ssize(packages));
+}
+
+TEST_F(Package, OneBeyondABoundIsRefusedAndLeavesTheInstalledTree) {
+    const Tree atTheBounds = boundedTree(2, MAX_PACKAGE_ENTRIES, MAX_PACKAGE_DEPTH, MAX_INFO_BYTES);
+    ASSERT_TRUE(install(pack(atTheBounds)));
+    ASSERT_TRUE(readTree("QKads") == atTheBounds);
+
+    Tree gameInfo = boundedTree(7, 100, 2, 100);
+    gameInfo["game/info.txt"] = std::string(MAX_INFO_BYTES + 1, '#');
+    Tree folders = catalogue(8, 0);  // each file in a folder of its own
+    for (int file = 0; file < MAX_PACKAGE_ENTRIES / 2; ++file) folders[std::to_string(file) + "/file"] = "";
+    const std::pair<Tree, std::string> beyond[] = {
+        {boundedTree(3, MAX_PACKAGE_ENTRIES + 1, MAX_PACKAGE_DEPTH, 100), "more than 1000 files and folders"},
+        {boundedTree(4, 100, MAX_PACKAGE_DEPTH + 1, 100), "a path deeper than 8 levels"},
+        {boundedTree(5, 100, 2, MAX_INFO_BYTES + 1), "an info.txt longer than 65536 bytes"},
+        {gameInfo, "an info.txt longer than 65536 bytes"},
+        {folders, "more than 1000 files and folders"},
+    };
+    int refused = 0;
+    for (const auto& [tree, bound] : beyond) {
+        const int version = leadingNumber(tree.at("info.txt").substr(8));
+        offer(tree, version);
+        const int before = logged(bound);
+        EXPECT_FALSE(QKadsExpandFile()) << version;
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
+        EXPECT_EQ(logged("QKads.upd: " + bound + "; not installed") - before, 1) << version;
+        EXPECT_TRUE(isRefused(version)) << version;
+        ++refused;
+    }
+    EXPECT_EQ(logged("did not install"), refused);
+    EXPECT_TRUE(readTree("QKads") == atTheBounds);
+    EXPECT_EQ(QKstorageRead("adsVersion"), "2");
+}
+
+/// A small tmpfs over a folder while it lives, for the faults of a full disk. Only root may mount one.
+class SmallDisk {
+public:
+    SmallDisk(std::string folder, const std::string& options) : _folder(std::move(folder)) {
+        _mounted = ::mount("tmpfs", _folder.c_str(), "tmpfs", 0, ("mode=0700," + options).c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (_mounted) ::umount2(_folder.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return _mounted; }
+
+private:
+    std::string _folder;
+    bool _mounted = false;
+};
+
+TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
+    // Files of a byte pass any count of the package's bytes, but each takes a block of 4 KiB; empty files
+    // take no block, but an inode each.
+    Tree tiny = catalogue(2, 1);
+    for (int file = 0; file < 800; ++file) tiny["tiny/" + std::to_string(file)] = "x";
+    Tree empty = catalogue(3, 1);
+    for (int file = 0; file < 300; ++file) empty["empty/" + std::to_string(file)] = "";
+    struct Case {
+        std::string disk;
+        const Tree& tree;
+        bool fits;
+    };
+    const Case cases[] = {{"size=3m", tiny, false},
+                          {"size=8m", tiny, true},
+                          {"size=8m,nr_inodes=300", empty, false},
+                          {"size=8m,nr_inodes=1000", empty, true}};
+
+    for (const auto& [disk, tree, fits] : cases) {
+        const SmallDisk small(_host.files().documentsFolder(), disk);
+        if (!small.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+        QKstorageInit();
+        QKadsExpandFile();
+        const int version = leadingNumber(tree.at("info.txt").substr(8));
+        offer(tree, version);
+
+        EXPECT_EQ(QKadsExpandFile(), fits) << disk;
+        EXPECT_TRUE(readTree("QKads") == (fits ? tree : _shipped)) << disk;
+        EXPECT_FALSE(isRefused(version)) << disk;
+        EXPECT_GE(_host.files().diskSpace().freeBytes, SAVE_MARGIN_BYTES) << disk;
+    }
+    EXPECT_EQ(logged("its tree would leave too little room for the saves"), 1);
+    EXPECT_EQ(logged("its tree would leave too few inodes for the saves"), 1);
+}
+
+/// Throws once, as the install meets a path that ends so.
+class Thrower {
+public:
+    explicit Thrower(std::string ending) {
+        QKsetInstallWatcher([ending, thrown = false](const std::string& path) mutable {
+            if (!path.ends_with(ending) || std::exchange(thrown, true)) return;
+            throw std::bad_alloc();
+        });
+    }
+    ~Thrower() { QKsetInstallWatcher(nullptr); }
+    Thrower(const Thrower&) = delete;
+    Thrower& operator=(const Thrower&) = delete;
+};
+
+TEST_F(Package, RunningOutOfMemoryFailsTheInstallAndTheStartGoesOn) {
+    QKadsExpandFile();
+    // As the unpacking creates a file of the package, and as the removal deletes one of the installed tree.
+    const std::pair<int, std::string> cases[] = {{2, "v2g3/billboard.png"}, {3, "v1g5/thumbnail.png"}};
+    for (const auto& [version, ending] : cases) {
+        offer(catalogue(version, 7), version);
+        {
+            const Thrower thrower(ending);
+            EXPECT_TRUE(QKadsExpandFile()) << ending;
+        }
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
+        EXPECT_TRUE(readTree("QKads") == _shipped) << ending;
+        EXPECT_TRUE(isRefused(version)) << ending;
+    }
+    EXPECT_EQ(logged("The catalogue's install stopped: std::bad_alloc"), 2);
+    EXPECT_EQ(logged("unpack failed"), 2);
+}
+
+TEST_F(Package, AnInstallCutShortIsTriedOnceMoreAndThenRefused) {
+    // The program is killed as the unpacking creates a file, at that many starts in a row; the bundle's
+    // package first, as there is no catalogue yet.
+    struct Case {
+        int version;  ///< 0 for the bundle's
+        int kills;
+        bool installed;
+    };
+    const Case cases[] = {{0, 1, true}, {2, 1, true}, {3, 2, false}, {4, 1, true}};
+    for (const auto& [version, kills, installed] : cases) {
+        const Tree tree = version == 0 ? _shipped : catalogue(version, 7);
+        if (version != 0) offer(tree, version);
+        const std::string ending = "v" + std::to_string(version == 0 ? 1 : version) + "g3/billboard.png";
+        for (int start = 0; start < kills; ++start) {
+            EXPECT_EXIT(
+                {
+                    QKstorageInit();
+                    QKsetInstallWatcher([&ending](const std::string& path) {
+                        if (path.ends_with(ending)) ::raise(SIGKILL);
+                    });
+                    QKadsExpandFile();
+                },
+                ::testing::KilledBySignal(SIGKILL), "");
+        }
+
+        QKstorageInit();
+        EXPECT_TRUE(QKadsExpandFile()) << version;
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << version;
+        EXPECT_TRUE(readTree("QKads") == (installed ? tree : _shipped)) << version;
+        EXPECT_EQ(isRefused(version), !installed) << version;
+        EXPECT_EQ(QKstorageRead(INSTALLING), "") << version;
+    }
+    EXPECT_EQ(logged("The install of the bundle's catalogue was cut short"), 1);
+    EXPECT_EQ(logged("its install was cut short; it is tried once more"), 2);
+    EXPECT_EQ(logged("its install was cut short 2 times; not installed"), 1);
 }
 
 TEST_F(Package, AFullDiskFailsTheUnpacking) {
@@ -122,13 +336,12 @@ TEST_F(Package, AFullDiskFailsTheUnpacking) {
 
 TEST_F(Package, AnInstallThatWouldLeaveTooLittleRoomIsSkippedAndNotRefused) {
     QKadsExpandFile();
-    std::int64_t installed = 0;
-    for (const auto& [name, bytes] : readTree("QKads")) installed += std::ssize(bytes);
-
     const Tree update = catalogue(2, 7);
     const std::string package = pack(update);
-    // The package stays while its tree is unpacked in place of the installed one.
-    const std::int64_t needed = std::ssize(package) + SAVE_MARGIN_BYTES - installed;
+    // The package stays while its tree is unpacked in place of the installed one, counted as the disk counts
+    // both.
+    const std::int64_t block = _host.files().diskSpace().blockSize;
+    const std::int64_t needed = blocksOf(update, block) - diskBytesOf("QKads") + SAVE_MARGIN_BYTES;
     QKstorageWrite(UPDATE_VERSION, "2");
     for (const auto& [free, fits] : {std::pair{needed - 1, false}, {needed, true}}) {
         writeDocument(UPDATE_FILE, package);
@@ -177,6 +390,99 @@ TEST_F(Package, RemovalCopesWithMoreFoldersThanItsStackHolds) {
         writeDocument("tree/" + std::to_string(folder) + "/a/b", "");
     rmDashR(documentPath("tree"));
     EXPECT_FALSE(fs::exists(documentPath("tree")));
+}
+
+bool setImmutable(const fs::path& file, bool immutable) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    bool set = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(descriptor);
+    return set;
+}
+
+/// A file that no removal can delete while this lives: made immutable as root, and otherwise in a folder that
+/// cannot be written.
+class Unremovable {
+public:
+    explicit Unremovable(fs::path file) : _file(std::move(file)) {
+        std::ofstream(_file) << "x";
+        _immutable = setImmutable(_file, true);
+        if (!_immutable && ::geteuid() != 0) _locked = ::chmod(_file.parent_path().c_str(), 0500) == 0;
+    }
+    ~Unremovable() {
+        if (_immutable) setImmutable(_file, false);
+        if (_locked) ::chmod(_file.parent_path().c_str(), 0700);
+    }
+    Unremovable(const Unremovable&) = delete;
+    Unremovable& operator=(const Unremovable&) = delete;
+
+    bool holds() const { return _immutable || _locked; }
+
+private:
+    fs::path _file;
+    bool _immutable = false;
+    bool _locked = false;
+};
+
+/// Lets this process map no more than this many bytes beyond what it has now. The address sanitizer's
+/// shadow takes no such limit, so under it nothing is limited.
+void limitMemory(std::int64_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+    std::int64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const auto limit = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + bytes);
+    const rlimit tight{limit, limit};
+    ::setrlimit(RLIMIT_AS, &tight);
+#else
+    static_cast<void>(bytes);
+#endif
+}
+
+TEST_F(Package, RemovalEndsInLittleMemoryAndLeavesOnlyWhatCannotGo) {
+    // Folders as deep as the longest path of a package makes them: a top folder, then "a" within "a" to 254
+    // bytes, and a file at the bottom.
+    const fs::path tree = documentPath("tree");
+    std::vector<fs::path> bottoms;
+    for (int top = 0; top < 40; ++top) {
+        std::string path = std::to_string(top);
+        while (path.size() + 2 <= 254) path += "/a";
+        fs::create_directories(tree / path);
+        bottoms.push_back(tree / path / "file");
+        std::ofstream(bottoms.back()) << "x";
+    }
+    // More folders side by side than the stack holds, two of them unremovable, and one unremovable at the
+    // bottom of a deep folder.
+    for (int folder = 0; folder < 1100; ++folder)
+        fs::create_directories(tree / "wide" / std::to_string(folder));
+    const fs::path stuckFiles[] = {tree / "wide/7/file", tree / "wide/600/file", bottoms[3]};
+    std::vector<std::unique_ptr<Unremovable>> stuck;
+    for (const fs::path& file : stuckFiles) {
+        stuck.push_back(std::make_unique<Unremovable>(file));
+        if (!stuck.back()->holds()) GTEST_SKIP() << "no file can be made unremovable here";
+    }
+
+    // A path of every folder that it met would take some 20 MiB.
+    EXPECT_EXIT(
+        {
+            limitMemory(8 << 20);
+            ::alarm(60);  // rather than loop for ever
+            rmDashR(tree);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    std::set<fs::path> expected;
+    for (const fs::path& file : stuckFiles) {
+        for (fs::path part = file; part != tree; part = part.parent_path())
+            expected.insert(part.lexically_relative(tree));
+    }
+    std::set<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(tree))
+        left.insert(entry.path().lexically_relative(tree));
+    EXPECT_TRUE(left == expected) << left.size() << " left, " << expected.size() << " expected";
 }
 
 TEST_F(Package, AMissingOrDamagedDefaultStopsTheProgramAndSaysWhich) {

@@ -25,9 +25,15 @@ std::int64_t FailingFiles::usedSpace() const {
     return used;
 }
 
-std::int64_t FailingFiles::freeSpace() const {
-    if (_space) return *_space - usedSpace();
-    return _freeSpace ? *_freeSpace : Files::freeSpace();
+host::DiskSpace FailingFiles::diskSpace() const {
+    host::DiskSpace disk = Files::diskSpace();
+    if (_space) {
+        disk.freeBytes = *_space - usedSpace();
+    } else if (_freeSpace) {
+        disk.freeBytes = *_freeSpace;
+    }
+    if (_freeInodes) disk.freeInodes = _freeInodes;
+    return disk;
 }
 
 bool FailingFiles::rename(const std::string& from, const std::string& to) {

@@ -37,10 +37,13 @@ public:
     /// that it shrinks as they grow.
     void setSpace(std::int64_t bytes) { _space = bytes; }
 
+    /// Stands for the disk's own count from now on; nothing gives the disk's own again.
+    void setFreeInodes(std::optional<std::int64_t> inodes) { _freeInodes = inodes; }
+
     /// The bytes of all the files in the documents folder.
     std::int64_t usedSpace() const;
 
-    std::int64_t freeSpace() const override;
+    host::DiskSpace diskSpace() const override;
     bool rename(const std::string& from, const std::string& to) override;
 
 private:
@@ -56,6 +59,7 @@ private:
     std::atomic<Step> _killing = Step::None;
     std::optional<std::int64_t> _freeSpace;
     std::optional<std::int64_t> _space;
+    std::optional<std::int64_t> _freeInodes;
 };
 
 /// Takes the log's lines while it lives.

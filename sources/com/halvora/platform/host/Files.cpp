@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,10 +185,15 @@ void Files::removeLeftovers(const std::string& path) {
     }
 }
 
-std::int64_t Files::freeSpace() const {
-    std::error_code error;
-    const fs::space_info space = fs::space(documentsFolder(), error);
-    return error ? 0 : static_cast<std::int64_t>(space.available);
+DiskSpace Files::diskSpace() const {
+    struct statvfs disk {};
+    if (::statvfs(documentsFolder().c_str(), &disk) != 0) return {.freeInodes = 0};
+
+    const auto block = static_cast<std::int64_t>(disk.f_frsize != 0 ? disk.f_frsize : disk.f_bsize);
+    return {.freeBytes = static_cast<std::int64_t>(disk.f_bavail) * block,
+            .blockSize = std::max<std::int64_t>(block, 1),
+            .freeInodes =
+                disk.f_files != 0 ? std::optional(static_cast<std::int64_t>(disk.f_favail)) : std::nullopt};
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {

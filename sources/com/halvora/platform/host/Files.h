@@ -10,6 +10,14 @@
 
 namespace com::halvora::platform::host {
 
+/// What the file system of a folder has free. A file takes whole blocks of it, and a folder takes a block.
+struct DiskSpace {
+    std::int64_t freeBytes = 0;
+    std::int64_t blockSize = 1;
+    /// The files and folders that can still be made; nothing where the file system does not count them.
+    std::optional<std::int64_t> freeInodes;
+};
+
 /// Any thread may use it.
 class Files {
 public:
@@ -63,7 +71,10 @@ public:
     static void removeLeftovers(const std::string& path);
 
     /// Bytes free for the documents folder; 0 when that cannot be told.
-    virtual std::int64_t freeSpace() const;
+    std::int64_t freeSpace() const { return diskSpace().freeBytes; }
+
+    /// The same with its blocks and inodes; nothing free when that cannot be told.
+    virtual DiskSpace diskSpace() const;
 
     virtual bool rename(const std::string& from, const std::string& to);
     static bool remove(const std::string& path);
