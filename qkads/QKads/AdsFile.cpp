@@ -301,6 +301,18 @@ void judge(const std::string& package, const std::string& dataDir, Attempt& atte
     attempt.fits = treeFits(survey, dataDir, free);
 }
 
+/// Whether a waiting package is sound, within the bounds, and fits. One that cannot be judged, as when the
+/// memory runs out, is taken for one that is not sound, so that it is refused rather than fetched again.
+bool judgedFit(const std::string& package, const std::string& dataDir, Attempt& attempt) {
+    const auto judged = [&] {
+        judge(package, dataDir, attempt);
+        return true;
+    };
+    if (survives(judged)) return attempt.fits;
+    attempt.sound = attempt.fits = false;
+    return false;
+}
+
 void clearMark() {
     if (!QKstorageRead(INSTALLING).value_or("").empty()) QKstorageWriteNow(INSTALLING, "");
 }
@@ -324,16 +336,15 @@ std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     host::log("Update file exists\n");
     // Read with the package, as a poll still running may offer the next one as soon as this one is gone.
     Attempt attempt{.version = QKstorageRead(UPDATE_VERSION)};
-    if (const int tries = triesCutShort(attempt); tries >= MOST_INSTALL_TRIES) {
+    const int tries = triesCutShort(attempt);
+    if (tries >= MOST_INSTALL_TRIES) {
         host::log("%s: its install was cut short %d times; not installed\n", UPDATE_FILE, tries);
-        removeTree(dataDir);  // half of a tree
-    } else if (survives([&] {
-                   judge(package, dataDir, attempt);
-                   return attempt.fits;
-               })) {
+    } else if (judgedFit(package, dataDir, attempt)) {
         host::log("Update file is OK\n");
         attempt.installed = install(package, dataDir, tries, attempt);
     }
+    // The install that was cut short left half of a tree, which goes unless this one took its place.
+    if (tries > 0 && !attempt.installed) removeTree(dataDir);
     host::Files::remove(package);
     clearMark();
     return attempt;

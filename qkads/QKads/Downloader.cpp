@@ -91,6 +91,7 @@ std::string lastError() {
 bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
     if (!file.is_open()) return false;
     file.close();
+    const std::string closeError = file ? "" : lastError();  // before the calls below change it
 
     // Quirk: a broken download takes an older waiting package with it.
     const std::lock_guard guard(updateFileMutex());
@@ -98,7 +99,7 @@ bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
     const std::string waiting = documentPath(UPDATE_FILE);
     host::Files::remove(waiting);
     if (complete && !file)
-        host::log("%s: cannot be closed (%s); not downloaded\n", temporary.c_str(), lastError().c_str());
+        host::log("%s: cannot be closed (%s); not downloaded\n", temporary.c_str(), closeError.c_str());
     if (!complete || !file) {
         host::Files::remove(temporary);
         return false;

@@ -166,29 +166,29 @@ TEST(SaveFolderTest, ASecondGameEndsAtOnceChangingNothingAndAKilledFirstOneLetsG
     EXPECT_THAT(third.output, HasSubstr(R"({"view":)"));
 }
 
-// Each game wrote its whole career as it had read it at its start, so the second one's race was lost.
-TEST(SaveFolderTest, ASecondGameOnTheCareerCannotStartSoBothRacesWonAreKept) {
+// Each game wrote its whole career as it had read it at its start, so the race of the one that ended first
+// was lost.
+TEST(SaveFolderTest, ASecondGameOnTheCareerCannotStartSoTheFirstOnesRaceIsKept) {
     const host::TemporaryFolder saves;
     Game first(saves.path());
     first.send(BOOT);
     ASSERT_THAT(first.line(), HasSubstr(R"("medals":[0,0,)"));
 
+    // The second would read the career before the first has won its race, and win one of its own after.
     Game second(saves.path());
-    second.send(BOOT + winning(1));
-    EXPECT_EQ(second.end(), EXIT_FAILURE);
-    EXPECT_EQ(second.errors, IN_USE);
-    EXPECT_THAT(second.output, IsEmpty());
-
+    second.send(BOOT);
+    const std::string booted = second.line();
     first.send(winning(0));
     ASSERT_EQ(first.end(), EXIT_SUCCESS) << first.errors;
-    Game again(saves.path());
-    again.send(BOOT + winning(1));
-    ASSERT_EQ(again.end(), EXIT_SUCCESS) << again.errors;
+    second.send(winning(1));
+    EXPECT_EQ(second.end(), EXIT_FAILURE);
+    EXPECT_EQ(second.errors, IN_USE);
+    EXPECT_THAT(booted + second.output, IsEmpty());
 
     Game next(saves.path());
     next.send(BOOT);
     EXPECT_EQ(next.end(), EXIT_SUCCESS);
-    EXPECT_THAT(next.output, HasSubstr(R"("medals":[3,3,0,)"));
+    EXPECT_THAT(next.output, HasSubstr(R"("medals":[3,0,0,)"));
 }
 
 }  // namespace

@@ -352,7 +352,9 @@ TEST_F(Download, AnAnnouncedLengthIsHeldAgainstTheRoomBeforeTheBodyComes) {
     setFree(roomFor(LENGTH) - LENGTH / 2);
     start();
     EXPECT_EQ(logged("1048576 bytes would leave too little room"), 1);
-    EXPECT_LE(server.sent(), 4 * PIECE);  // the first, and those that a busy machine lets through
+    // The pieces' own checks would have let three quarters of it through; a busy machine may let a few
+    // pieces go before the hang-up shows.
+    EXPECT_LT(server.sent(), LENGTH / 2);
     expectNothingDownloaded();
 
     QKadsShutDown();  // the next launch, as a failed download is not tried again in this one

@@ -286,9 +286,10 @@ TEST_F(Package, AnInstallCutShortIsTriedOnceMoreAndThenRefused) {
         int version;  ///< 0 for the bundle's
         int kills;
         bool installed;
+        bool roomAfter = true;  ///< whether the start after the kills finds room for the tree
     };
-    const Case cases[] = {{0, 1, true}, {2, 1, true}, {3, 2, false}, {4, 1, true}};
-    for (const auto& [version, kills, installed] : cases) {
+    const Case cases[] = {{0, 1, true}, {2, 1, true}, {3, 2, false}, {4, 1, true}, {5, 1, false, false}};
+    for (const auto& [version, kills, installed, roomAfter] : cases) {
         const Tree tree = version == 0 ? _shipped : catalogue(version, 7);
         if (version != 0) offer(tree, version);
         const std::string ending = "v" + std::to_string(version == 0 ? 1 : version) + "g3/billboard.png";
@@ -305,10 +306,13 @@ TEST_F(Package, AnInstallCutShortIsTriedOnceMoreAndThenRefused) {
         }
 
         QKstorageInit();
+        if (!roomAfter) _host.files().setFreeInodes(0);
         EXPECT_TRUE(QKadsExpandFile()) << version;
+        _host.files().setFreeInodes(std::nullopt);
         EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << version;
         EXPECT_TRUE(readTree("QKads") == (installed ? tree : _shipped)) << version;
-        EXPECT_EQ(isRefused(version), !installed) << version;
+        // A package that found no room says nothing of itself, and is not refused.
+        EXPECT_EQ(isRefused(version), !installed && roomAfter) << version;
         EXPECT_EQ(QKstorageRead(INSTALLING), "") << version;
     }
     EXPECT_EQ(logged("The install of the bundle's catalogue was cut short"), 1);
