@@ -35,17 +35,21 @@ void watch(const std::string& path) {
     if (installWatcher) installWatcher(path);
 }
 
-std::uint32_t readWord(std::istream& in) {
-    std::uint32_t word = 0;
-    for (int shift = 0; shift < 32; shift += 8) word |= static_cast<std::uint32_t>(in.get() & 0xFF) << shift;
-    return word;
-}
+/// Bytes of the units that `st_blocks` counts.
+constexpr std::int64_t STAT_BLOCK_BYTES = 512;
 
 std::uint32_t wordAt(std::span<const char> bytes, std::ptrdiff_t at) {
     std::uint32_t word = 0;
     for (int byte = 0; byte < WORD_SIZE; ++byte)
         word |= static_cast<std::uint32_t>(bytes[at + byte] & 0xFF) << 8 * byte;
     return word;
+}
+
+/// A word that runs past the end fails the stream, and its value is not to be used.
+std::uint32_t readWord(std::istream& in) {
+    std::array<char, WORD_SIZE> bytes{};
+    in.read(bytes.data(), WORD_SIZE);
+    return wordAt(bytes, 0);
 }
 
 bool isFolder(const fs::path& path) {
@@ -149,7 +153,7 @@ DiskUse diskUseOf(const std::string& folder) {
     const auto add = [&use](const fs::path& path) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) return;
-        use.bytes += static_cast<std::int64_t>(status.st_blocks) * 512;
+        use.bytes += static_cast<std::int64_t>(status.st_blocks) * STAT_BLOCK_BYTES;
         ++use.inodes;
     };
     add(folder);

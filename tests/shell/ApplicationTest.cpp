@@ -45,6 +45,16 @@ protected:
         _host.advance(NotingMIDlet::FRAME_MS);
     }
 
+    /// What a press and a release of the key make of the view, with the race ended or not.
+    std::string pressAndRelease(Key key, int view, bool raceEnded) {
+        _journal.raceEnded = raceEnded;
+        enter(view);
+        _journal.takeEvents();
+        _application.keyChanged(key, true);
+        _application.keyChanged(key, false);
+        return _journal.takeEvents();
+    }
+
     TestHost _host;
     Journal _journal;
     shell::Application _application{NotingMIDlet::environment(_journal)};
@@ -125,12 +135,8 @@ TEST_F(ApplicationTest, SpaceIsTheFireKeyOnlyWhereTheEndOfARaceAskedForIt) {
                                   {CViews::MAIN_MENU, false, false}};
 
     for (const auto& [view, raceEnded, spaceIsFire] : SCREENS) {
-        _journal.raceEnded = raceEnded;
-        enter(view);
-        _journal.takeEvents();
-        _application.keyChanged(Key::Space, true);
-        _application.keyChanged(Key::Space, false);
-        EXPECT_EQ(_journal.takeEvents(), spaceIsFire ? "action 8, release" : "") << view << ", " << raceEnded;
+        EXPECT_EQ(pressAndRelease(Key::Space, view, raceEnded), spaceIsFire ? "action 8, release" : "")
+            << view << ", " << raceEnded;
     }
 
     // Held from the result card into the menu after a lost race, where Space means nothing, it is still
@@ -156,14 +162,8 @@ TEST_F(ApplicationTest, EnterIsTheFireButtonsFingerOnceARaceHasEndedAndTheFireKe
                                   {CViews::GAME_INTRO_WAIT, false, "action 8, release"},
                                   {CViews::RACE_END_ANIMATION, true, "action 8, release"}};
 
-    for (const auto& [view, raceEnded, events] : SCREENS) {
-        _journal.raceEnded = raceEnded;
-        enter(view);
-        _journal.takeEvents();
-        _application.keyChanged(Key::Enter, true);
-        _application.keyChanged(Key::Enter, false);
-        EXPECT_EQ(_journal.takeEvents(), events) << view << ", " << raceEnded;
-    }
+    for (const auto& [view, raceEnded, events] : SCREENS)
+        EXPECT_EQ(pressAndRelease(Key::Enter, view, raceEnded), events) << view << ", " << raceEnded;
 
     // Pressed in the race as the fire key, it is let go as that key after the race has ended.
     _journal.raceEnded = false;
