@@ -31,10 +31,14 @@ std::string winning(int track) {
            "until 36 300\ntick 15\ntap 41 297\ntick 100\n";
 }
 
-/// rida-drive on a save folder. It reads its script from a pipe, so it waits for each next line.
+/// An ordinary user, for whom the permissions of files count, as they do not for root.
+constexpr uid_t PLAYER = 65534;
+
+/// rida-drive on a save folder. It reads its script from a pipe, so it waits for each next line. Given a
+/// folder of the player's, it runs there as the player, and a relative save folder is found from there.
 class Game {
 public:
-    explicit Game(const std::string& saves) {
+    explicit Game(const std::string& saves, const std::string& playersFolder = "") {
         int input[2] = {};
         int printed[2] = {};
         int logged[2] = {};
@@ -49,10 +53,16 @@ public:
 
         std::vector<std::string> arguments = {RIDA_DRIVE, "--data",     RIDA_BUNDLE_DIR, "--renderer",
                                               "software", "--save-dir", saves,           "-"};
+        if (!playersFolder.empty()) {
+            const std::string id = std::to_string(PLAYER);
+            arguments.insert(arguments.begin(),
+                             {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
+            posix_spawn_file_actions_addchdir_np(&actions, playersFolder.c_str());
+        }
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        RIDA_CHECK(posix_spawn(&_process, RIDA_DRIVE, &actions, nullptr, argv.data(), environ) == 0);
+        RIDA_CHECK(posix_spawnp(&_process, argv[0], &actions, nullptr, argv.data(), environ) == 0);
         posix_spawn_file_actions_destroy(&actions);
 
         close(input[0]);
@@ -189,6 +199,68 @@ TEST(SaveFolderTest, ASecondGameOnTheCareerCannotStartSoTheFirstOnesRaceIsKept) 
     next.send(BOOT);
     EXPECT_EQ(next.end(), EXIT_SUCCESS);
     EXPECT_THAT(next.output, HasSubstr(R"("medals":[3,0,0,)"));
+}
+
+mode_t permissionsOf(const std::string& path) {
+    struct stat status = {};
+    RIDA_CHECK(stat(path.c_str(), &status) == 0);
+    return status.st_mode & 07777;
+}
+
+// A save folder that the player may enter and write but not list. One of the player's own gets its owner's
+// read bit back and is held, so a second game cannot start there; another user's goes unheld, and the game
+// says so and plays on.
+TEST(SaveFolderTest, AFolderThatThePlayerMayNotListIsHeldAllTheSameOrSaidToBeUnheld) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const host::TemporaryFolder scratch;
+    const std::string home = scratch.path() + "/home";
+    const auto makeFolder = [](const std::string& path, mode_t permissions, uid_t owner) {
+        RIDA_CHECK(mkdir(path.c_str(), permissions) == 0 && chmod(path.c_str(), permissions) == 0 &&
+                   chown(path.c_str(), owner, owner) == 0);
+    };
+    makeFolder(home, 0700, PLAYER);
+    makeFolder(home + "/saves", 0300, PLAYER);
+    makeFolder(home + "/shared", 0333, 0);
+
+    Game first("saves", home);
+    first.send(BOOT);
+    ASSERT_THAT(first.line(), HasSubstr(R"({"view":)")) << (first.end(), first.errors);
+    EXPECT_EQ(permissionsOf(home + "/saves"), 0700);
+    Game second("saves", home);
+    second.send(BOOT);
+    EXPECT_EQ(second.end(), EXIT_FAILURE);
+    EXPECT_EQ(second.errors, IN_USE);
+    EXPECT_THAT(second.output, IsEmpty());
+
+    Game unheld("shared", home);
+    unheld.send(BOOT);
+    EXPECT_EQ(unheld.end(), EXIT_SUCCESS);
+    EXPECT_EQ(unheld.errors,
+              "rida: shared: cannot be held for this game alone, so another game could use it too\n");
+    EXPECT_THAT(unheld.output, HasSubstr(R"({"view":)"));
+    EXPECT_EQ(permissionsOf(home + "/shared"), 0333);
+}
+
+// A browser that the game starts for a link may outlive it; it must not take the hold with it.
+TEST(SaveFolderTest, AProgramThatAHolderStartedKeepsNoLaterGameOut) {
+    const host::TemporaryFolder saves;
+    pid_t program = 0;
+    {
+        host::Files holder(RIDA_BUNDLE_DIR, saves.path());
+        ASSERT_TRUE(holder.holdSaveFolder());
+        const char* const argv[] = {"sleep", "60", nullptr};
+        ASSERT_EQ(posix_spawnp(&program, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ),
+                  0);
+    }
+    host::Files next(RIDA_BUNDLE_DIR, saves.path());
+    const bool held = next.holdSaveFolder();
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    EXPECT_TRUE(held);
+
+    // And the hold is still one game's alone.
+    host::Files another(RIDA_BUNDLE_DIR, saves.path());
+    EXPECT_FALSE(another.holdSaveFolder());
 }
 
 }  // namespace

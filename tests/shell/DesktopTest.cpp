@@ -19,19 +19,25 @@ namespace host = com::halvora::platform::host;
 using ::testing::ExitedWithCode;
 using ::testing::HasSubstr;
 
-/// An X server of the test's own, on whichever display is free. Its keys do not repeat.
+/// An X server of the test's own, on whichever display is free, with the fonts that it finds or those that
+/// the options name. Its keys do not repeat.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(std::vector<std::string> options = {}) {
         int ends[2] = {};
         RIDA_CHECK(pipe(ends) == 0);
+        std::vector<std::string> arguments = {
+            "Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x800x24", "-noreset", "-r"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
 
         _server = fork();
         RIDA_CHECK(_server >= 0);
         if (_server == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
-                   "1280x800x24", "-noreset", "-r", nullptr);
+            execvp(argv[0], argv.data());
             std::_Exit(EXIT_FAILURE);
         }
 
@@ -138,6 +144,25 @@ TEST_F(DesktopTest, AStartOnASaveFolderThatAGameHoldsSaysSoAndEndsWithNothingMad
     };
     EXPECT_EXIT(runOnDisplay(), ExitedWithCode(1), inUse);
     EXPECT_TRUE(host::Files::exists(seen));
+    EXPECT_TRUE(std::filesystem::is_empty(saves));
+}
+
+TEST_F(DesktopTest, ABoxThatCannotBeShownIsNamedInTheLogWithSdlsReason) {
+    const std::string saves = _folder.path() + "/saves";
+    host::Files runningGame(_folder.path(), saves);
+    ASSERT_TRUE(runningGame.holdSaveFolder());
+
+    // A server with only the fonts built into it, as where the X core fonts are not installed: the box finds
+    // no font to write with, and never comes up. SDL gives the reason of the last way that it tried.
+    const VirtualDisplay display({"-fp", "built-ins"});
+    ASSERT_TRUE(display.isRunning());
+    const auto runOnDisplay = [&] {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        run({"--data", _folder.path(), "--save-dir", saves, "--renderer", "software"}, "x11");
+    };
+    EXPECT_EXIT(runOnDisplay(), ExitedWithCode(1),
+                "^rida: Rida is already running with this save folder\\.\n"
+                "rida: the box that says so cannot be shown: [^\n]+\n$");
     EXPECT_TRUE(std::filesystem::is_empty(saves));
 }
 

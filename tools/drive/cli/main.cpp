@@ -19,7 +19,15 @@ int main(int argc, char** argv) {
     app.add_option("--renderer", renderer)->check(CLI::IsMember({"gl", "software"}));
     app.add_option("--seed", options.seed, "The same seed and script give the same game");
     app.add_option("SCRIPT", scriptPath, "A file, or - for standard input")->required();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        // Through the log, as the game's own mistakes are: the option that it names may hold any bytes.
+        host::log("%s (see rida-drive --help)", error.what());
+        return error.get_exit_code();
+    }
     options.renderer = renderer == "gl" ? host::Renderer::OpenGL : host::Renderer::Software;
 
     std::ifstream file;

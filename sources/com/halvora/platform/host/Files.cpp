@@ -72,6 +72,22 @@ bool isRunning(pid_t process) {
     return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
 }
 
+/// A handle on the folder, for its lock. Reading is the right that the lock needs, and a save folder is the
+/// player's own, so where the player took that right off a folder of theirs (one of mode 0300, say, which
+/// they may enter and write but not list), it is given back, as it is when the game makes the folder; the
+/// other bits stay. -1 where the folder still cannot be opened.
+int openToHold(const std::string& folder) {
+    constexpr int FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const int handle = ::open(folder.c_str(), FLAGS);
+    if (handle >= 0 || errno != EACCES) return handle;
+
+    struct stat status = {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return -1;
+    if (status.st_uid != ::geteuid() || (status.st_mode & S_IRUSR) != 0) return -1;
+    if (::chmod(folder.c_str(), (status.st_mode & 07777) | S_IRUSR) != 0) return -1;
+    return ::open(folder.c_str(), FLAGS);
+}
+
 }  // namespace
 
 std::string Files::defaultBundleFolder() {
@@ -101,8 +117,13 @@ bool Files::holdSaveFolder() {
 
     // The lock is the folder's own, so there is no lock file to make or to leave behind. Programs that the
     // game starts, such as a browser for a link, do not inherit it.
-    const int folder = ::open(_saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return true;
+    constexpr const char* UNHELD = "%s: cannot be held for this game alone, so another game could use it too";
+    const int folder = openToHold(_saveFolder);
+    if (folder < 0) {
+        // A folder that is not there could not be made, and the game says that it cannot write there.
+        if (exists(_saveFolder)) log(UNHELD, _saveFolder.c_str());
+        return true;
+    }
 
     int locked = 0;
     do {
@@ -114,7 +135,7 @@ bool Files::holdSaveFolder() {
     }
 
     const bool isHeldElsewhere = errno == EWOULDBLOCK;
-    if (!isHeldElsewhere) log("%s: cannot be held for this game alone", _saveFolder.c_str());
+    if (!isHeldElsewhere) log(UNHELD, _saveFolder.c_str());
     ::close(folder);
     return !isHeldElsewhere;
 }

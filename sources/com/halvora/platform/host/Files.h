@@ -39,9 +39,10 @@ public:
     /// Keeps the save folder to this game while this object lives, making the folder first when it is not
     /// there. False, with nothing made or changed, when another game holds it, in this process or in
     /// another. The kernel lets go of the hold when this process ends, however it ends, so a crash locks
-    /// nobody out. A forked child shares it until it ends; no program that it starts does. A folder that
-    /// cannot be made or read, such as one inside a file, goes unheld, and the game goes on as it does
-    /// there without the hold.
+    /// nobody out. A forked child shares it until it ends; no program that it starts does. A folder of the
+    /// player's own that they may not list gets its owner's read bit back, which the hold needs. A folder
+    /// that cannot be made or read all the same, such as one inside a file or another user's, goes unheld:
+    /// the log says so of one that is there, and the game goes on as it does there without the hold.
     bool holdSaveFolder();
 
     /// Two private folders in the save folder, made on demand.

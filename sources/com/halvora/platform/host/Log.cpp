@@ -41,13 +41,47 @@ constexpr Utf8Form UTF8_FORMS[] = {
     {0xF4, 0xF4, 4, 0x80, 0x8F},  // to U+10FFFF
 };
 
-/// The length of the printable character that starts the text: a byte from the blank to the tilde, a tab, or
-/// one of the sequences above. 0 for anything else: the other C0 controls, DEL, the C1 controls (raw, or as
-/// UTF-8) and bytes that are not UTF-8, such as overlong forms, surrogates and a sequence cut short.
+/// Well-formed characters that still change how a line reads: the bidi marks, embeddings, overrides and
+/// isolates, which turn the text around them; the line and paragraph separators, which some viewers break
+/// at; the zero-width space and joiners and the byte order mark, which hide where one word ends; and the two
+/// noncharacters at the end of the first plane.
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr CodePointRange FORMAT_CHARACTERS[] = {
+    {0x061C, 0x061C},  // the Arabic letter mark
+    {0x200B, 0x200F},  // zero-width space, non-joiner and joiner; the left-to-right and right-to-left marks
+    {0x2028, 0x202E},  // the line and paragraph separators; the embeddings, the pop and the overrides
+    {0x2066, 0x2069},  // the isolates and their pop
+    {0xFEFF, 0xFEFF},  // the byte order mark, or zero-width no-break space
+    {0xFFFE, 0xFFFF},
+};
+
+/// The character that a well-formed sequence of that length encodes.
+char32_t codePointOf(std::string_view sequence, std::size_t length) {
+    constexpr unsigned char LEAD_BITS[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = static_cast<unsigned char>(sequence[0]) & LEAD_BITS[length];
+    for (std::size_t index = 1; index < length; ++index) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(sequence[index]) & 0x3F);
+    }
+    return codePoint;
+}
+
+bool isFormatCharacter(char32_t codePoint) {
+    return std::ranges::any_of(FORMAT_CHARACTERS, [codePoint](const CodePointRange& range) {
+        return codePoint >= range.first && codePoint <= range.last;
+    });
+}
+
+/// The length of the printable character that starts the text: a byte from the blank to the tilde other
+/// than the backslash, a tab, or one of the sequences above other than a format character. 0 for anything
+/// else: the other C0 controls, DEL, the C1 controls (raw, or as UTF-8), the format characters, the
+/// backslash, and bytes that are not UTF-8, such as overlong forms, surrogates and a sequence cut short.
 std::size_t printableLength(std::string_view text) {
     const auto byteAt = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
     const unsigned char lead = byteAt(0);
-    if (lead < 0x80) return (lead >= ' ' && lead != 0x7F) || lead == '\t' ? 1 : 0;
+    if (lead < 0x80) return (lead >= ' ' && lead != 0x7F && lead != '\\') || lead == '\t' ? 1 : 0;
 
     const auto form = std::ranges::find_if(UTF8_FORMS, [lead](const Utf8Form& candidate) {
         return lead >= candidate.firstLead && lead <= candidate.lastLead;
@@ -57,12 +91,15 @@ std::size_t printableLength(std::string_view text) {
     for (std::size_t index = 2; index < form->length; ++index) {
         if ((byteAt(index) & 0xC0) != 0x80) return 0;
     }
-    return form->length;
+    return isFormatCharacter(codePointOf(text, form->length)) ? 0 : form->length;
 }
 
 /// Every byte that is not part of a printable character becomes \x and two hex digits, so that no argument
-/// can forge a line or drive the terminal. The escapes may make the line up to four times as long: it is cut
-/// to the room of the formatted line, between two characters or escapes, never inside one.
+/// can forge a line, drive the terminal or turn the text around. A format character becomes the escapes of
+/// its bytes, as a C1 control in UTF-8 does, and the backslash itself is \x5c: so every backslash in the
+/// log starts an escape, and a literal "\x9b" from outside reads "\x5cx9b". The escapes may make the line
+/// up to four times as long: it is cut to the room of the formatted line, between two characters or escapes,
+/// never inside one.
 std::string escaped(std::string_view text) {
     constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
     std::string line;

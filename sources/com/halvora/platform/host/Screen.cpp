@@ -1,6 +1,8 @@
 #include "com/halvora/platform/host/Screen.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "com/halvora/platform/host/Log.h"
@@ -180,8 +182,24 @@ std::unique_ptr<Screen> openWindow(const char* title, Renderer wanted) {
     return nullptr;
 }
 
+namespace {
+
+/// Without a display there is nobody to show a box to, and the log already holds its text.
+bool isDisplayNamed() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+        const char* name = std::getenv(variable);
+        return name && *name;
+    });
+}
+
+}  // namespace
+
 void showMessageBox(const char* title, const char* text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+    // On X the box needs the server's core fonts, which a plain server may lack; the player would see
+    // nothing, so the log says why.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) != 0 && isDisplayNamed()) {
+        log("the box that says so cannot be shown: %s", SDL_GetError());
+    }
 }
 
 std::unique_ptr<Screen> openOffscreen(Renderer wanted) {

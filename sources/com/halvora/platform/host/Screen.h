@@ -58,7 +58,8 @@ public:
 std::unique_ptr<Screen> openWindow(const char* title, Renderer wanted);
 
 /// Shows the text in a box of its own on the desktop, and waits until the player closes it. Does nothing
-/// where there is no display.
+/// where there is no display; where there is one but the box cannot be shown, the log says why. Log the
+/// text itself first.
 void showMessageBox(const char* title, const char* text);
 
 /// A frame that needs no display. It falls back as `openWindow` does, and is never null.
