@@ -1,7 +1,5 @@
 #include "qkads/QKads/AdsFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -104,7 +102,8 @@ struct Survey {
     DiskUse use;
 };
 
-/// What a name of a file and a folder of the entries before, in either order, would be, if anything.
+/// What, if anything, a file's path clashes with in the entries before it: a file where they made a folder,
+/// or a folder where they made a file.
 std::optional<std::string> clashOf(std::span<const std::string> parts, const std::set<std::string>& folders,
                                    const std::set<std::string>& fileNames) {
     if (folders.contains(joinedPath(parts))) return "a file in place of a folder";

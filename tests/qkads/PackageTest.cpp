@@ -114,6 +114,13 @@ TEST_F(Package, TheDefaultIsInstalledOnceAndAnUpdateReplacesItWhole) {
     install(pack({{"info.txt", "version=12345678901"}}));
     EXPECT_EQ(logged("No version!"), 1);
     EXPECT_EQ(QKstorageRead("adsVersion"), "2147483647");
+
+    // Of two entries with one path, the later replaces the earlier file.
+    EXPECT_TRUE(
+        install(balanced("DQKA\x1C\0\0\0....\x01"
+                         "f\x01\0\0\0x\x01"
+                         "f\x01\0\0\0y\0\0"s)));
+    EXPECT_EQ(readTree("QKads"), (Tree{{"f", "y"}}));
 }
 
 TEST_F(Package, ADamagedOneLeavesTheInstalledTree) {
@@ -317,14 +324,14 @@ TEST_F(Package, RunningOutOfMemoryFailsTheInstallAndTheStartGoesOn) {
         int version;
         Step step;
         int times;
-        bool unpacked;
+        bool changed;
     };
     const Case cases[] = {
         {2, Step::MakeFile, 10, true}, {3, Step::Remove, 5, true}, {4, Step::OpenFolder, 1, false}};
-    for (const auto& [version, step, times, unpacked] : cases) {
+    for (const auto& [version, step, times, changed] : cases) {
         offer(catalogue(version, 7), version);
         _host.tree().failAt(step, times, Fault::Throw);
-        EXPECT_EQ(QKadsExpandFile(), unpacked) << version;
+        EXPECT_EQ(QKadsExpandFile(), changed) << version;
         EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
         EXPECT_TRUE(readTree("QKads") == _shipped) << version;
         EXPECT_TRUE(isRefused(version)) << version;
@@ -595,7 +602,7 @@ TEST_F(Package, AStartOverADeepTreeGoesOnAndRemovesIt) {
     plantChain(documentPath("QKads/v1g0/chain"), 5000);
     const Tree update = catalogue(2, 7);
     offer(update, 2);
-    // Counting the chain's paths as a walk that holds each of them would takes over 1 GB.
+    // A walk that holds the path of each folder of the chain would take over 1 GB to count it.
     EXPECT_EXIT(
         {
             limitMemory(64 << 20);
