@@ -1,7 +1,5 @@
 #include "qkads/QKads/AdsFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 
 #include "com/halvora/platform/host/Host.h"
 #include "qkads/QKads/AdsData.h"
+#include "qkads/QKads/AdsTree.h"
 #include "qkads/QKads/Downloader.h"
 #include "qkads/QKads/Storage.h"
 
@@ -23,20 +22,10 @@ namespace {
 constexpr std::uint32_t MAGIC = 'D' | 'Q' << 8 | 'K' << 16 | 'A' << 24;
 constexpr int WORD_SIZE = 4;
 constexpr int HEADER_SIZE = 3 * WORD_SIZE;
-constexpr std::size_t RM_STACK_SIZE = 1000;
 constexpr char VERSION_SEPARATOR = ',';
 
 /// A package whose install was cut short this often is refused: it may be what stops the program.
 constexpr int MOST_INSTALL_TRIES = 2;
-
-std::function<void(const std::string&)> installWatcher;
-
-void watch(const std::string& path) {
-    if (installWatcher) installWatcher(path);
-}
-
-/// Bytes of the units that `st_blocks` counts.
-constexpr std::int64_t STAT_BLOCK_BYTES = 512;
 
 std::uint32_t wordAt(std::span<const char> bytes, std::ptrdiff_t at) {
     std::uint32_t word = 0;
@@ -80,19 +69,30 @@ std::optional<EntryHead> readEntryHead(std::istream& in, std::int64_t& remaining
     return head;
 }
 
-bool copyToFile(std::istream& in, std::int64_t size, const fs::path& path) {
-    fs::path folder;
-    for (const fs::path& name : path.parent_path()) ::mkdir((folder /= name).c_str(), 0755);
-
-    watch(path);
-    std::ofstream out(path, std::ios::binary);
-    std::array<char, 4096> piece{};
-    for (; size > 0 && in && out; size -= in.gcount()) {
-        in.read(piece.data(), std::min(size, std::ssize(piece)));
-        out.write(piece.data(), in.gcount());
+/// What is wrong with an entry's name, if anything, whatever the entries before it; otherwise its parts, its
+/// file's name last. The survey and the unpacking both judge names here. Empty parts and "." parts on the way
+/// name the folder that they are in, as they always did.
+std::optional<std::string> nameFault(std::string_view name, std::vector<std::string>& parts) {
+    parts.clear();
+    if (name.empty()) return "an empty path";
+    if (name.find('\0') != std::string_view::npos) return "a path with a NUL byte";
+    if (name.starts_with('/')) return "an absolute path";
+    if (name.ends_with('/')) return "a path that ends in a slash";
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "..") return "a path that climbs out of its folder";
+        if (end == name.size() && part == ".") return "a path that names no file";
+        if (!part.empty() && part != ".") parts.emplace_back(part);
+        start = end + 1;
     }
-    out.close();
-    return in && out;
+    return std::nullopt;
+}
+
+std::string joinedPath(std::span<const std::string> parts) {
+    std::string path;
+    for (const std::string& part : parts) path += (path.empty() ? "" : "/") + part;
+    return path;
 }
 
 /// What the tree of a package would be. It is read before the installed tree is touched, so that a package
@@ -102,24 +102,35 @@ struct Survey {
     DiskUse use;
 };
 
-/// Adds the folders that a path makes, and answers the number of its parts.
-int addFolders(const fs::path& path, std::set<std::string>& folders) {
-    int parts = 0;
-    fs::path folder;
-    for (const fs::path& part : path) {
-        if (parts++ > 0) folders.insert(folder.native());
-        folder /= part;
+/// What, if anything, a file's path clashes with in the entries before it: a file where they made a folder,
+/// or a folder where they made a file.
+std::optional<std::string> clashOf(std::span<const std::string> parts, const std::set<std::string>& folders,
+                                   const std::set<std::string>& fileNames) {
+    if (folders.contains(joinedPath(parts))) return "a file in place of a folder";
+    for (std::size_t folder = 1; folder < parts.size(); ++folder) {
+        if (fileNames.contains(joinedPath(parts.first(folder)))) return "a folder in place of a file";
     }
-    return parts;
+    return std::nullopt;
 }
 
-/// Which bound, if any, an entry passes, with the folders and files of the entries before it.
+/// Adds the folders that a path makes.
+void addFolders(std::span<const std::string> parts, std::set<std::string>& folders) {
+    for (std::size_t folder = 1; folder < parts.size(); ++folder)
+        folders.insert(joinedPath(parts.first(folder)));
+}
+
+/// Which bound or rule of names, if any, an entry passes, with the folders and files of the entries before
+/// it.
 std::optional<std::string> excessOf(const EntryHead& entry, std::set<std::string>& folders,
-                                    std::int64_t files) {
-    const fs::path path(entry.name);
-    if (addFolders(path, folders) > MAX_PACKAGE_DEPTH)
+                                    std::set<std::string>& fileNames, std::int64_t files) {
+    std::vector<std::string> parts;
+    if (std::optional<std::string> fault = nameFault(entry.name, parts)) return fault;
+    if (std::optional<std::string> clash = clashOf(parts, folders, fileNames)) return clash;
+    addFolders(parts, folders);
+    fileNames.insert(joinedPath(parts));
+    if (std::ssize(parts) > MAX_PACKAGE_DEPTH)
         return "a path deeper than " + std::to_string(MAX_PACKAGE_DEPTH) + " levels";
-    if (path.filename() == "info.txt" && entry.size > MAX_INFO_BYTES)
+    if (parts.back() == "info.txt" && entry.size > MAX_INFO_BYTES)
         return "an info.txt longer than " + std::to_string(MAX_INFO_BYTES) + " bytes";
     if (files + std::ssize(folders) > MAX_PACKAGE_ENTRIES)
         return "more than " + std::to_string(MAX_PACKAGE_ENTRIES) + " files and folders";
@@ -131,6 +142,7 @@ Survey surveyUpdate(const std::string& package, std::int64_t blockSize) {
     std::ifstream in(package, std::ios::binary);
     std::int64_t remaining = entryBytes(in);
     std::set<std::string> folders;
+    std::set<std::string> fileNames;
     std::int64_t files = 0;
     std::int64_t fileBytes = 0;
     Survey survey;
@@ -138,7 +150,7 @@ Survey surveyUpdate(const std::string& package, std::int64_t blockSize) {
         const std::optional<EntryHead> entry = readEntryHead(in, remaining);
         if (!entry) break;
         in.seekg(entry->size, std::ios::cur);
-        survey.excess = excessOf(*entry, folders, ++files);
+        survey.excess = excessOf(*entry, folders, fileNames, ++files);
         fileBytes += roundedToBlocks(entry->size, blockSize);
     }
     // The data folder is one of the folders.
@@ -147,22 +159,11 @@ Survey surveyUpdate(const std::string& package, std::int64_t blockSize) {
     return survey;
 }
 
-/// What a tree takes of the disk, as the disk tells it. Links are not followed.
+/// What a tree takes of the disk, as the disk tells it. Links are not followed and mounts are not entered:
+/// neither goes with the tree. A tree with folders deeper than a package makes them was not left by one, and
+/// counts as freeing nothing, so that the check asks for the whole room.
 DiskUse diskUseOf(const std::string& folder) {
-    DiskUse use;
-    const auto add = [&use](const fs::path& path) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) return;
-        use.bytes += static_cast<std::int64_t>(status.st_blocks) * STAT_BLOCK_BYTES;
-        ++use.inodes;
-    };
-    add(folder);
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        add(entry->path());
-    }
-    return use;
+    return boundedTreeUse(folder, MAX_PACKAGE_DEPTH - 1).value_or(DiskUse{});
 }
 
 /// Whether the tree of a package fits in place of the installed one, with the saves' margin to spare.
@@ -176,39 +177,6 @@ bool treeFits(const Survey& survey, const std::string& dataDir, const host::Disk
     if (!lack) return true;
     host::log("%s: its tree would leave %s; not installed\n", UPDATE_FILE, lack->c_str());
     return false;
-}
-
-/// A folder on the removal's stack, below its subfolders, and how many of those proved unremovable. Those are
-/// the first that it lists, as a listing keeps its order while entries go.
-struct Pending {
-    std::string folder;
-    std::size_t parent = 0;  ///< its place on the stack; its siblings lie between
-    int unremovable = 0;
-};
-
-/// Deletes what is no folder, and pushes the subfolders that have not proved unremovable, as far as there is
-/// room. Siblings take no more than half of the stack: the rest is for the way down into them. Answers
-/// whether it pushed any.
-bool emptyFolder(std::vector<Pending>& stack) {
-    const std::size_t place = stack.size() - 1;
-    const std::string folder = stack.back().folder;
-    int skipped = stack.back().unremovable;
-    bool pushed = false;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        std::error_code typeError;
-        if (entry->symlink_status(typeError).type() != fs::file_type::directory) {
-            watch(entry->path());
-            host::Files::remove(entry->path());
-        } else if (skipped > 0) {
-            --skipped;
-        } else if (stack.size() < RM_STACK_SIZE) {
-            stack.push_back({.folder = entry->path(), .parent = place});
-            pushed = true;
-            if (stack.size() >= RM_STACK_SIZE / 2) break;
-        }
-    }
-    return pushed;
 }
 
 void removeLeftoverDownload() {
@@ -330,6 +298,29 @@ bool install(const std::string& package, const std::string& dataDir, int tries, 
     return replaceTree(package, dataDir, "unpack failed\n", rmDashR);
 }
 
+/// Remembers the number that a package was offered under, so that it is not fetched again; and fetches no
+/// other package in this run.
+void refuseFailedInstall(const Attempt& attempt) {
+    QKnoteFailedInstall();
+    refuse(numberOf(attempt.version));
+}
+
+void refuseIfNotInstalled(const Attempt& attempt) {
+    // A package that did not fit says nothing of itself: once there is room, it may be fetched again.
+    if (attempt.installed || (attempt.sound && !attempt.fits)) return;
+    if (attempt.version) host::log("Version %s did not install\n", attempt.version->c_str());
+    refuseFailedInstall(attempt);
+}
+
+/// Otherwise such a package, whole and sound, would be fetched again at every start.
+void refuseIfOlder(const Attempt& attempt, const std::string& recorded) {
+    if (!attempt.installed || !attempt.version || leadingNumber(recorded) >= numberOf(attempt.version))
+        return;
+    host::log("Version %s installed version %s\n", attempt.version->c_str(),
+              recorded.empty() ? "(none)" : recorded.c_str());
+    refuseFailedInstall(attempt);
+}
+
 /// Nothing when no package is waiting. Whatever comes of it, the package is consumed, once.
 std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     const std::lock_guard guard(updateFileMutex());
@@ -349,27 +340,12 @@ std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     }
     // The install that was cut short left half of a tree, which goes unless this one took its place.
     if (tries > 0 && !attempt.installed) removeTree(dataDir);
+    // While the package is still there: a kill after its removal would otherwise lose the refusal, and the
+    // number would be fetched again.
+    refuseIfNotInstalled(attempt);
     host::Files::remove(package);
     clearMark();
     return attempt;
-}
-
-/// Remembers the number that a package was offered under when it did not install, or left a catalogue of an
-/// older version, so that it is not fetched again; and fetches no other package in this run.
-void refuseUnlessInstalled(const Attempt& attempt, const std::string& recorded) {
-    // A package that did not fit says nothing of itself: once there is room, it may be fetched again.
-    if (attempt.sound && !attempt.fits) return;
-    if (!attempt.installed) {
-        if (attempt.version) host::log("Version %s did not install\n", attempt.version->c_str());
-    } else if (attempt.version && leadingNumber(recorded) < numberOf(attempt.version)) {
-        // Otherwise such a package, whole and sound, would be fetched again at every start.
-        host::log("Version %s installed version %s\n", attempt.version->c_str(),
-                  recorded.empty() ? "(none)" : recorded.c_str());
-    } else {
-        return;
-    }
-    QKnoteFailedInstall();
-    refuse(numberOf(attempt.version));
 }
 
 /// Whatever has the data folder's name, where there is no folder.
@@ -475,34 +451,20 @@ bool verifyUpdate(const std::string& path) {
 bool unpackUpdate(const std::string& package, const std::string& dataDir) {
     std::ifstream in(package, std::ios::binary);
     std::int64_t remaining = entryBytes(in);
+    TreeWriter tree(dataDir);
+    std::vector<std::string> parts;
     while (in && remaining >= WORD_SIZE) {
+        // The survey refuses these names first; the bundle's package has none.
         const std::optional<EntryHead> entry = readEntryHead(in, remaining);
-        if (!entry || !host::Files::staysInside(entry->name) || entry->name.ends_with('/')) return false;
-        if (!copyToFile(in, entry->size, fs::path(dataDir) / entry->name)) return false;
+        if (!entry || nameFault(entry->name, parts)) return false;
+        if (!tree.write(parts, in, entry->size)) return false;
     }
     return !in.fail();
 }
 
 void rmDashR(const std::string& path) {
     host::log("rmDashR %s\n", path.c_str());
-
-    // A folder stays on the stack below its subfolders, and is listed again once they have had their turn.
-    // One that cannot be removed counts against its parent, which then lists past it, and is not listed again
-    // once nothing else is left: so the removal ends.
-    std::vector<Pending> stack{{.folder = path}};
-    while (!stack.empty()) {
-        if (isFolder(stack.back().folder) && emptyFolder(stack)) continue;
-
-        std::error_code error;
-        fs::remove(stack.back().folder, error);
-        const std::size_t parent = stack.back().parent;
-        stack.pop_back();
-        if (error && !stack.empty()) ++stack[parent].unremovable;
-    }
-}
-
-void QKsetInstallWatcher(std::function<void(const std::string& path)> watcher) {
-    installWatcher = std::move(watcher);
+    removeFolderTree(path);
 }
 
 bool QKadsExpandFile() {
@@ -514,7 +476,7 @@ bool QKadsExpandFile() {
     if (missing) installDefaultPackage(dataDir);
 
     const std::string version = recordVersion();
-    if (attempt) refuseUnlessInstalled(*attempt, version);
+    if (attempt) refuseIfOlder(*attempt, version);
     return (attempt && attempt->fits) || missing;
 }
 

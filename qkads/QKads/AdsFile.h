@@ -63,17 +63,13 @@ std::mutex& updateFileMutex();
 
 bool verifyUpdate(const std::string& path);
 
-/// False for an entry that runs past the package or would leave the folder, and when anything cannot be
-/// written.
+/// False for an entry that runs past the package or whose name the survey refuses, for a path that would go
+/// through a link or into a mount, and when anything cannot be written.
 bool unpackUpdate(const std::string& package, const std::string& dataDir);
 
-/// Removes a folder with all that it holds, as far as it can. Links are removed, never followed. Its memory
-/// does not grow with the tree: it holds at most 1000 paths.
+/// Removes a folder with all that it holds, as far as it can. Links are removed, never followed; mounts are
+/// left with what is in them. Its memory and descriptors do not grow with the tree.
 void rmDashR(const std::string& path);
-
-/// Sees each path that an install is about to create and that a removal is about to delete. Tests cut an
-/// install short there, as a kill or running out of memory would.
-void QKsetInstallWatcher(std::function<void(const std::string& path)> watcher);
 
 /// Removes the temporary package that a download ended by a kill left, unless a poll of this process is
 /// still writing it. Then installs the waiting package, or the bundle's when there is no catalogue, and

@@ -112,6 +112,7 @@ Seeds updatePackages() {
 
 /// Unpacks whatever the verdict, since anyone can make a sum come out right.
 bool readUpdatePackage(const std::string& input) {
+    const BareHost bare;  // whose tree layer the unpacking writes through
     const host::TemporaryFolder folder;
     const std::string package = folder.path() + "/package";
     writeFile(package, input);

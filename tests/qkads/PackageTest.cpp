@@ -1,13 +1,16 @@
 // Checking and installing packages, the hostile ones too.
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Package = CatalogueTest;
+using rida::testing::FailingFiles;
 
 bool install(const std::string& package) {
     writeDocument(UPDATE_FILE, package);
@@ -110,6 +114,13 @@ TEST_F(Package, TheDefaultIsInstalledOnceAndAnUpdateReplacesItWhole) {
     install(pack({{"info.txt", "version=12345678901"}}));
     EXPECT_EQ(logged("No version!"), 1);
     EXPECT_EQ(QKstorageRead("adsVersion"), "2147483647");
+
+    // Of two entries with one path, the later replaces the earlier file.
+    EXPECT_TRUE(
+        install(balanced("DQKA\x1C\0\0\0....\x01"
+                         "f\x01\0\0\0x\x01"
+                         "f\x01\0\0\0y\0\0"s)));
+    EXPECT_EQ(readTree("QKads"), (Tree{{"f", "y"}}));
 }
 
 TEST_F(Package, ADamagedOneLeavesTheInstalledTree) {
@@ -159,7 +170,54 @@ TEST_F(Package, AHostileOneTouchesNothingOutsideAndGivesWayToTheDefault) {
         install(package);
         EXPECT_TRUE(outsideTheStore() == before) << ::testing::PrintToString(package);
     }
-    EXPECT_EQ(logged("unpack failed"), std::ssize(packages));
+    // The survey refuses the names; the entries that run past the package are left for the unpacking.
+    EXPECT_EQ(logged("unpack failed"), 3);
+    EXPECT_EQ(logged("; not installed"), std::ssize(packages) - 3);
+
+    // The unpacking refuses them as well, as the last guard.
+    for (const std::string& package : packages) {
+        writeDocument("hostile", package);
+        EXPECT_FALSE(unpackUpdate(documentPath("hostile"), documentPath("out")))
+            << ::testing::PrintToString(package);
+        fs::remove_all(documentPath("out"));
+        fs::remove(documentPath("hostile"));
+        EXPECT_TRUE(outsideTheStore() == before) << ::testing::PrintToString(package);
+    }
+}
+
+TEST_F(Package, ANameThatCannotBeUnpackedIsRefusedAndLeavesTheInstalledTree) {
+    const Tree installed = catalogue(5, 2);
+    offer(installed, 5);
+    ASSERT_TRUE(QKadsExpandFile());
+    const std::pair<Tree, std::string> unsound[] = {
+        {{{"/absolute", "x"}}, "an absolute path"},
+        {{{".", "x"}}, "a path that names no file"},
+        {{{"a/.", "x"}}, "a path that names no file"},
+        {{{"../up", "x"}}, "a path that climbs out of its folder"},
+        {{{"a/../../up", "x"}}, "a path that climbs out of its folder"},
+        {{{"a/../b", "x"}}, "a path that climbs out of its folder"},
+        {{{"folder/", "x"}}, "a path that ends in a slash"},
+        {{{"a\0b"s, "x"}}, "a path with a NUL byte"},
+        {{{"", "x"}}, "an empty path"},
+        {{{"same", "x"}, {"same/below", "x"}}, "a folder in place of a file"},
+        {{{".//same/below", "x"}, {"same", "x"}}, "a file in place of a folder"},  // "." and "//" sort first
+    };
+    int version = 6;
+    for (const auto& [names, fault] : unsound) {
+        Tree tree = catalogue(version, 1);
+        tree.insert(names.begin(), names.end());
+        offer(tree, version);
+        const int before = logged(fault);
+        EXPECT_FALSE(QKadsExpandFile()) << fault;
+        EXPECT_EQ(logged("QKads.upd: " + fault + "; not installed") - before, 1) << fault;
+        EXPECT_TRUE(isRefused(version)) << fault;
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << fault;
+        EXPECT_TRUE(readTree("QKads") == installed) << fault;
+        ++version;
+    }
+    EXPECT_EQ(logged("rmDashR"), 1);  // the install of version 5
+    EXPECT_EQ(logged("unpack failed"), 0);
+    EXPECT_EQ(QKstorageRead("adsVersion"), "5");
 }
 
 TEST_F(Package, OneBeyondABoundIsRefusedAndLeavesTheInstalledTree) {
@@ -194,11 +252,19 @@ TEST_F(Package, OneBeyondABoundIsRefusedAndLeavesTheInstalledTree) {
     EXPECT_EQ(QKstorageRead("adsVersion"), "2");
 }
 
-/// A small tmpfs over a folder while it lives, for the faults of a full disk. Only root may mount one.
+/// Gives this thread, and the threads and processes that it starts, mounts of their own: those that it makes
+/// go when they end, however they end. Only root may.
+bool mountsOfOwn() {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// A small tmpfs over a folder while it lives, for the faults of a full disk. It is mounted where only this
+/// process sees it, so that a run cut short leaves no mount behind.
 class SmallDisk {
 public:
     SmallDisk(std::string folder, const std::string& options) : _folder(std::move(folder)) {
-        _mounted = ::mount("tmpfs", _folder.c_str(), "tmpfs", 0, ("mode=0700," + options).c_str()) == 0;
+        _mounted = mountsOfOwn() &&
+                   ::mount("tmpfs", _folder.c_str(), "tmpfs", 0, ("mode=0700," + options).c_str()) == 0;
     }
     ~SmallDisk() {
         if (_mounted) ::umount2(_folder.c_str(), MNT_DETACH);
@@ -247,35 +313,34 @@ TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
     EXPECT_EQ(logged("its tree would leave too few inodes for the saves"), 1);
 }
 
-/// Throws once, as the install meets a path that ends so.
-class Thrower {
-public:
-    explicit Thrower(std::string ending) {
-        QKsetInstallWatcher([ending, thrown = false](const std::string& path) mutable {
-            if (!path.ends_with(ending) || std::exchange(thrown, true)) return;
-            throw std::bad_alloc();
-        });
-    }
-    ~Thrower() { QKsetInstallWatcher(nullptr); }
-    Thrower(const Thrower&) = delete;
-    Thrower& operator=(const Thrower&) = delete;
-};
+using Step = rida::testing::FailingTree::Step;
+using Fault = rida::testing::FailingTree::Fault;
 
 TEST_F(Package, RunningOutOfMemoryFailsTheInstallAndTheStartGoesOn) {
     QKadsExpandFile();
-    // As the unpacking creates a file of the package, and as the removal deletes one of the installed tree.
-    const std::pair<int, std::string> cases[] = {{2, "v2g3/billboard.png"}, {3, "v1g5/thumbnail.png"}};
-    for (const auto& [version, ending] : cases) {
+    // As the unpacking creates a file of the package, as the removal deletes one of the installed tree, and
+    // as the judging walks that tree.
+    struct Case {
+        int version;
+        Step step;
+        int times;
+        bool changed;
+    };
+    const Case cases[] = {
+        {2, Step::MakeFile, 10, true}, {3, Step::Remove, 5, true}, {4, Step::OpenFolder, 1, false}};
+    for (const auto& [version, step, times, changed] : cases) {
         offer(catalogue(version, 7), version);
-        {
-            const Thrower thrower(ending);
-            EXPECT_TRUE(QKadsExpandFile()) << ending;
-        }
+        _host.tree().failAt(step, times, Fault::Throw);
+        EXPECT_EQ(QKadsExpandFile(), changed) << version;
         EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
-        EXPECT_TRUE(readTree("QKads") == _shipped) << ending;
-        EXPECT_TRUE(isRefused(version)) << ending;
+        EXPECT_TRUE(readTree("QKads") == _shipped) << version;
+        EXPECT_TRUE(isRefused(version)) << version;
     }
-    EXPECT_EQ(logged("The catalogue's install stopped: std::bad_alloc"), 2);
+    // As the half tree of a bundle's install that was cut short is removed.
+    QKstorageWriteNow(INSTALLING, DEFAULT_INSTALL);
+    _host.tree().failAt(Step::Remove, 3, Fault::Throw);
+    QKadsExpandFile();
+    EXPECT_EQ(logged("The catalogue's install stopped: std::bad_alloc"), 4);
     EXPECT_EQ(logged("unpack failed"), 2);
 }
 
@@ -292,14 +357,11 @@ TEST_F(Package, AnInstallCutShortIsTriedOnceMoreAndThenRefused) {
     for (const auto& [version, kills, installed, roomAfter] : cases) {
         const Tree tree = version == 0 ? _shipped : catalogue(version, 7);
         if (version != 0) offer(tree, version);
-        const std::string ending = "v" + std::to_string(version == 0 ? 1 : version) + "g3/billboard.png";
         for (int start = 0; start < kills; ++start) {
             EXPECT_EXIT(
                 {
                     QKstorageInit();
-                    QKsetInstallWatcher([&ending](const std::string& path) {
-                        if (path.ends_with(ending)) ::raise(SIGKILL);
-                    });
+                    _host.tree().failAt(Step::MakeFile, 10, Fault::Kill);
                     QKadsExpandFile();
                 },
                 ::testing::KilledBySignal(SIGKILL), "");
@@ -487,6 +549,242 @@ TEST_F(Package, RemovalEndsInLittleMemoryAndLeavesOnlyWhatCannotGo) {
     for (const auto& entry : fs::recursive_directory_iterator(tree))
         left.insert(entry.path().lexically_relative(tree));
     EXPECT_TRUE(left == expected) << left.size() << " left, " << expected.size() << " expected";
+}
+
+/// A chain of folders "a" within "a", this many deep, below a new folder: deeper than a path may name.
+void plantChain(const fs::path& folder, int depth) {
+    fs::create_directories(folder);
+    int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < depth && at >= 0; ++level) {
+        ::mkdirat(at, "a", 0755);
+        const int below = ::openat(at, "a", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = below;
+    }
+    if (at >= 0) ::close(at);
+}
+
+/// What a test left, whatever it is, for the temporary folder's sake; `rm` goes down any depth.
+void removeAnyway(const fs::path& folder) {
+    const std::string command = "rm -rf '" + folder.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+int openDescriptors() {
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+/// Lets this process open no more than this many descriptors beyond those that it has.
+void limitDescriptors(int more) {
+    const auto limit = static_cast<rlim_t>(openDescriptors() + more);
+    const rlimit tight{limit, limit};
+    ::setrlimit(RLIMIT_NOFILE, &tight);
+}
+
+TEST_F(Package, RemovalGoesDownAChainOfAnyDepthInLittleMemoryAndFewDescriptors) {
+    const fs::path tree = documentPath("tree");
+    plantChain(tree, 5000);
+    // A path of each folder that it met would take some 25 MB, and a descriptor for each of them 5000.
+    EXPECT_EXIT(
+        {
+            limitMemory(8 << 20);
+            limitDescriptors(8);
+            ::alarm(60);
+            rmDashR(tree);
+            std::_Exit(fs::exists(tree) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    if (fs::exists(tree)) removeAnyway(tree);
+}
+
+TEST_F(Package, AStartOverADeepTreeGoesOnAndRemovesIt) {
+    QKadsExpandFile();
+    plantChain(documentPath("QKads/v1g0/chain"), 5000);
+    const Tree update = catalogue(2, 7);
+    offer(update, 2);
+    // A walk that holds the path of each folder of the chain would take over 1 GB to count it.
+    EXPECT_EXIT(
+        {
+            limitMemory(64 << 20);
+            ::alarm(120);
+            const bool changed = QKadsExpandFile();
+            std::_Exit(changed && readTree("QKads") == update ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(documentPath("QKads/v1g0")));
+    if (fs::exists(documentPath("QKads/v1g0"))) removeAnyway(documentPath("QKads/v1g0"));
+}
+
+TEST_F(Package, ADeepTreeCountsAsFreeingNothing) {
+    // Its files take room that the check would otherwise count on getting back.
+    QKadsExpandFile();
+    writeDocument("QKads/big", std::string(200000, 'x'));
+    const Tree update = catalogue(2, 1);
+    const std::int64_t block = _host.files().diskSpace().blockSize;
+    const std::int64_t needed = blocksOf(update, block) + SAVE_MARGIN_BYTES;
+    for (const auto& [depth, fits] : {std::pair{6, true}, {7, false}}) {
+        fs::remove_all(documentPath("QKads/deep"));
+        plantChain(documentPath("QKads/deep"), depth);  // with "deep", 7 and 8 levels below the top
+        offer(update, 2);
+        _host.files().setSpace(_host.files().usedSpace() + needed - 100000);
+        EXPECT_EQ(QKadsExpandFile(), fits) << depth;
+        if (fits) writeDocument("QKads/big", std::string(200000, 'x'));
+    }
+    EXPECT_EQ(logged("its tree would leave too little room for the saves"), 1);
+}
+
+/// Runs in a child process as this user, and answers its exit status; 77 when the user cannot reach the
+/// documents folder, as when a folder on the way is private to root.
+int exitOfChild(std::optional<uid_t> user, const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (user && (::setgid(*user) != 0 || ::setuid(*user) != 0)) std::_Exit(78);
+        if (::access(host::files().documentsFolder().c_str(), R_OK | W_OK | X_OK) != 0) std::_Exit(77);
+        ::alarm(60);
+        std::_Exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+constexpr uid_t NOBODY = 65534;
+
+void chownTree(const fs::path& folder, uid_t user) {
+    ::lchown(folder.c_str(), user, user);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        ::lchown(entry.path().c_str(), user, user);
+}
+
+/// The installed folder made so that nothing in it can be removed or added, as its owner may: without
+/// write rights, or, for root, immutable.
+class LockedFolder {
+public:
+    LockedFolder(fs::path folder, bool asRoot) : _folder(std::move(folder)), _asRoot(asRoot) {
+        _locked = asRoot ? setImmutable(_folder, true) : ::chmod(_folder.c_str(), 0555) == 0;
+    }
+    ~LockedFolder() {
+        if (_locked) _asRoot ? setImmutable(_folder, false) : ::chmod(_folder.c_str(), 0755) == 0;
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    bool locked() const { return _locked; }
+
+private:
+    fs::path _folder;
+    bool _asRoot;
+    bool _locked = false;
+};
+
+TEST_F(Package, NothingIsWrittenThroughALinkInTheInstalledTree) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can act as another user and make a folder immutable";
+    // A link in place of a file of the installed tree, and one in place of a folder, in a folder that the
+    // removal cannot empty; as root and as an ordinary user.
+    struct Case {
+        std::string link;
+        bool asRoot;
+    };
+    const std::string appFolder = APP;
+    const Case cases[] = {{"info.txt", true}, {appFolder, true}, {"info.txt", false}, {appFolder, false}};
+    int version = 2;
+    for (const auto& [link, asRoot] : cases) {
+        const std::string trace = link + (asRoot ? " as root" : " as nobody");
+        fs::remove_all(documentPath("QKads"));
+        fs::remove_all(documentPath("outside"));
+        writeDocument("outside/file", "safe");
+        QKadsExpandFile();
+        fs::remove_all(documentPath("QKads/" + link));
+        const std::string target = link == appFolder ? "outside" : "outside/file";
+        fs::create_symlink(documentPath(target), documentPath("QKads/" + link));
+        offer(catalogue(version, 7), version);
+        if (!asRoot) chownTree(_host.files().saveFolder() + "/..", NOBODY);
+        int status = 0;
+        {
+            const LockedFolder locked(documentPath("QKads"), asRoot);
+            if (!locked.locked()) GTEST_SKIP() << "the folder cannot be locked here";
+            status = exitOfChild(asRoot ? std::nullopt : std::optional(NOBODY), [] {
+                QKstorageInit();
+                QKadsExpandFile();
+                return 0;
+            });
+        }
+        if (status == 77) GTEST_SKIP() << "an ordinary user cannot reach the temporary folder";
+        EXPECT_EQ(status, 0) << trace;
+        EXPECT_EQ(readTree("outside"), (Tree{{"file", "safe"}})) << trace;
+        QKstorageInit();
+        EXPECT_TRUE(isRefused(version)) << trace;
+        ++version;
+    }
+}
+
+TEST_F(Package, AMountInTheInstalledTreeIsLeftWithAllInIt) {
+    QKadsExpandFile();
+    writeDocument("outside/file", "safe");
+    const Tree update = catalogue(2, 7);
+    offer(update, 2);
+    // The mount is the child's own, and goes with it.
+    const int status = exitOfChild(std::nullopt, [this, &update] {
+        if (!mountsOfOwn()) return 77;
+        const std::string folder = documentPath("QKads/v1g0");
+        if (::mount(documentPath("outside").c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return 77;
+        const bool changed = QKadsExpandFile();
+        Tree installed = readTree("QKads");
+        std::erase_if(installed, [](const auto& file) { return file.first.starts_with("v1g0/"); });
+        return changed && installed == update ? 0 : 1;
+    });
+    if (status == 77) GTEST_SKIP() << "a folder cannot be bind-mounted here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readTree("outside"), (Tree{{"file", "safe"}}));
+}
+
+TEST_F(Package, AnInstallWhoseMarkCannotBeWrittenLeavesTheInstalledTree) {
+    const Tree installed = catalogue(5, 2);
+    offer(installed, 5);
+    ASSERT_TRUE(QKadsExpandFile());
+    offer(catalogue(6, 2), 6);
+    // The store's file cannot be replaced by a folder of its name.
+    fs::remove(documentPath("QKprops"));
+    fs::create_directory(documentPath("QKprops"));
+    QKadsExpandFile();
+    EXPECT_TRUE(readTree("QKads") == installed);
+    EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt);
+    fs::remove(documentPath("QKprops"));
+}
+
+TEST_F(Package, ARefusalIsKeptWhereverTheStartAfterTwoCutShortIsKilled) {
+    // Twice killed as the unpacking creates a file; then the start that refuses the package is killed after
+    // each rename of the store in turn.
+    for (int renames = 1; renames <= 4; ++renames) {
+        fs::remove_all(_host.files().documentsFolder());
+        QKstorageInit();
+        QKadsExpandFile();
+        offer(catalogue(5, 7), 5);
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EXIT(
+                {
+                    QKstorageInit();
+                    _host.tree().failAt(Step::MakeFile, 10, Fault::Kill);
+                    QKadsExpandFile();
+                },
+                ::testing::KilledBySignal(SIGKILL), "");
+        }
+        EXPECT_EXIT(
+            {
+                QKstorageInit();
+                _host.files().killAfter(FailingFiles::Step::Rename, renames);
+                QKadsExpandFile();
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << renames;
+
+        QKstorageInit();
+        QKadsExpandFile();
+        EXPECT_TRUE(isRefused(5)) << renames;
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << renames;
+        EXPECT_TRUE(readTree("QKads") == _shipped) << renames;
+    }
 }
 
 TEST_F(Package, AMissingOrDamagedDefaultStopsTheProgramAndSaysWhich) {

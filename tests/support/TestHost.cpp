@@ -71,7 +71,40 @@ bool FailingFiles::closeFile(int file) {
 }
 
 void FailingFiles::dieAfter(Step step) const {
-    if (_killing == step) ::raise(SIGKILL);
+    if (_killing == step && --_killsIn <= 0) ::raise(SIGKILL);
+}
+
+void FailingTree::failAt(Step step, int times, Fault fault) {
+    _fault = fault;
+    _failsIn = times;
+    _failing = step;
+}
+
+void FailingTree::take(Step step) {
+    if (_failing != step || --_failsIn > 0) return;
+    if (_fault == Fault::Kill) ::raise(SIGKILL);
+    _failing = Step::None;
+    throw std::bad_alloc();
+}
+
+host::Descriptor FailingTree::openFolder(int folder, const std::string& name) {
+    take(Step::OpenFolder);
+    return TreeFiles::openFolder(folder, name);
+}
+
+bool FailingTree::makeFolder(int folder, const std::string& name) {
+    take(Step::MakeFolder);
+    return TreeFiles::makeFolder(folder, name);
+}
+
+host::Descriptor FailingTree::makeFile(int folder, const std::string& name) {
+    take(Step::MakeFile);
+    return TreeFiles::makeFile(folder, name);
+}
+
+bool FailingTree::remove(int folder, const std::string& name, bool isFolder) {
+    take(Step::Remove);
+    return TreeFiles::remove(folder, name, isFolder);
 }
 
 std::vector<std::string> CapturedLog::lines() const {
@@ -95,6 +128,7 @@ TestHost::TestHost(Renderer renderer, const std::string& bundleFolder)
                    renderer) {
     // A test of OpenGL must not pass on the fallback.
     RIDA_CHECK(host::screen().renderer() == renderer);
+    services().treeFiles = std::make_unique<FailingTree>();
     GraphicsFlusher::getInstance();
 }
 

@@ -28,9 +28,12 @@ public:
     /// From now on this step of every `replace` fails. A failing write stores half of its bytes.
     void failAt(Step step) { _failing = step; }
 
-    /// The process kills itself with SIGKILL once the next `replace` has done this step; a write, once it
-    /// has stored half of its bytes. For death tests only.
-    void killAfter(Step step) { _killing = step; }
+    /// The process kills itself with SIGKILL once `replace` has done this step this many times from now; a
+    /// write, once it has stored half of its bytes. For death tests only.
+    void killAfter(Step step, int times = 1) {
+        _killsIn = times;
+        _killing = step;
+    }
     void setFreeSpace(std::int64_t bytes) { _freeSpace = bytes; }
 
     /// From now on the free space is what the files in the documents folder leave of this many bytes, so
@@ -57,9 +60,34 @@ private:
 
     std::atomic<Step> _failing = Step::None;
     std::atomic<Step> _killing = Step::None;
+    mutable std::atomic<int> _killsIn = 1;
     std::optional<std::int64_t> _freeSpace;
     std::optional<std::int64_t> _space;
     std::optional<std::int64_t> _freeInodes;
+};
+
+/// The tree layer that the catalogue's install and removal go through, which can be told to fail one of its
+/// steps as running out of memory or a kill would.
+class FailingTree final : public host::TreeFiles {
+public:
+    enum class Step { None, OpenFolder, MakeFolder, MakeFile, Remove };
+    enum class Fault { Throw, Kill };
+
+    /// The step fails so as it is taken for the `times`th time from now: it throws `std::bad_alloc` once, or
+    /// the process kills itself with SIGKILL, for death tests only.
+    void failAt(Step step, int times, Fault fault);
+
+    host::Descriptor openFolder(int folder, const std::string& name) override;
+    bool makeFolder(int folder, const std::string& name) override;
+    host::Descriptor makeFile(int folder, const std::string& name) override;
+    bool remove(int folder, const std::string& name, bool isFolder) override;
+
+private:
+    void take(Step step);
+
+    std::atomic<Step> _failing = Step::None;
+    std::atomic<int> _failsIn = 0;
+    std::atomic<Fault> _fault = Fault::Throw;
 };
 
 /// Takes the log's lines while it lives.
@@ -108,6 +136,7 @@ public:
     void addText(const std::string& name, std::string_view text) { addResource(name, text); }
 
     FailingFiles& files() { return static_cast<FailingFiles&>(host::files()); }
+    FailingTree& tree() { return static_cast<FailingTree&>(host::treeFiles()); }
     const CapturedLog& log() const { return _log; }
 
     /// The screen's renderer. With OpenGL, `OpenGL::instance` is set from the start.

@@ -10,8 +10,12 @@ constexpr Microseconds START_OF_2026 = 788'918'400 * SECOND;
 Host::Services headlessServices(std::unique_ptr<Files> files, Renderer renderer, std::uint32_t seed) {
     auto clock = std::make_unique<ManualClock>(START_OF_2026 + seed * MILLISECOND);
     auto audio = std::make_unique<SilentAudioOutput>(*clock);
-    return {std::move(clock), std::move(files), openOffscreen(renderer), std::move(audio),
-            std::make_unique<RecordingLinkOpener>()};
+    return {std::move(clock),
+            std::move(files),
+            openOffscreen(renderer),
+            std::move(audio),
+            std::make_unique<RecordingLinkOpener>(),
+            nullptr};
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ Host& current() {
 Host::Host(Services services) : _services(std::move(services)), _runLoop(*_services.clock) {
     RIDA_CHECK(currentHost == nullptr);
     currentHost = this;
+    if (!_services.treeFiles) _services.treeFiles = std::make_unique<TreeFiles>();
     keepLargeBlocksOutOfTheHeap();
 }
 
@@ -68,6 +69,10 @@ AudioOutput& audio() {
 
 LinkOpener& linkOpener() {
     return *current().services().linkOpener;
+}
+
+TreeFiles& treeFiles() {
+    return *current().services().treeFiles;
 }
 
 void releaseFreeMemory() {

@@ -10,6 +10,7 @@
 #include "com/halvora/platform/host/Log.h"
 #include "com/halvora/platform/host/RunLoop.h"
 #include "com/halvora/platform/host/Screen.h"
+#include "com/halvora/platform/host/TreeFiles.h"
 
 namespace com::halvora::platform::host {
 
@@ -22,6 +23,7 @@ public:
         std::unique_ptr<Screen> screen;
         std::unique_ptr<AudioOutput> audio;
         std::unique_ptr<LinkOpener> linkOpener;
+        std::unique_ptr<TreeFiles> treeFiles;  ///< the plain one when none is given
     };
 
     explicit Host(Services services);
@@ -46,6 +48,7 @@ Files& files();
 Screen& screen();
 AudioOutput& audio();
 LinkOpener& linkOpener();
+TreeFiles& treeFiles();
 
 /// Gives the whole pages of freed heap blocks back to the system. For the moment after a large set of blocks
 /// is freed and before the next is built, so that the heap's peak does not keep what went before.
