@@ -1,6 +1,7 @@
 // Two real programs on one save folder: the second ends at once and leaves the first one's files alone.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -31,14 +32,10 @@ std::string winning(int track) {
            "until 36 300\ntick 15\ntap 41 297\ntick 100\n";
 }
 
-/// An ordinary user, for whom the permissions of files count, as they do not for root.
-constexpr uid_t PLAYER = 65534;
-
-/// rida-drive on a save folder. It reads its script from a pipe, so it waits for each next line. Given a
-/// folder of the player's, it runs there as the player, and a relative save folder is found from there.
+/// rida-drive on a save folder. It reads its script from a pipe, so it waits for each next line.
 class Game {
 public:
-    explicit Game(const std::string& saves, const std::string& playersFolder = "") {
+    explicit Game(const std::string& saves) {
         int input[2] = {};
         int printed[2] = {};
         int logged[2] = {};
@@ -53,16 +50,10 @@ public:
 
         std::vector<std::string> arguments = {RIDA_DRIVE, "--data",     RIDA_BUNDLE_DIR, "--renderer",
                                               "software", "--save-dir", saves,           "-"};
-        if (!playersFolder.empty()) {
-            const std::string id = std::to_string(PLAYER);
-            arguments.insert(arguments.begin(),
-                             {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
-            posix_spawn_file_actions_addchdir_np(&actions, playersFolder.c_str());
-        }
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        RIDA_CHECK(posix_spawnp(&_process, argv[0], &actions, nullptr, argv.data(), environ) == 0);
+        RIDA_CHECK(posix_spawn(&_process, RIDA_DRIVE, &actions, nullptr, argv.data(), environ) == 0);
         posix_spawn_file_actions_destroy(&actions);
 
         close(input[0]);
@@ -201,15 +192,37 @@ TEST(SaveFolderTest, ASecondGameOnTheCareerCannotStartSoTheFirstOnesRaceIsKept) 
     EXPECT_THAT(next.output, HasSubstr(R"("medals":[3,0,0,)"));
 }
 
+/// An ordinary user, for whom the permissions of files count, as they do not for root.
+constexpr uid_t PLAYER = 65534;
+
 mode_t permissionsOf(const std::string& path) {
     struct stat status = {};
     RIDA_CHECK(stat(path.c_str(), &status) == 0);
     return status.st_mode & 07777;
 }
 
+/// What went wrong with the hold of the two folders, as the bits of an exit status.
+enum HoldFault { PLAYERS_FOLDER_UNHELD = 1, SHARED_FOLDER_REFUSED = 2 };
+
+/// In a child of the test that has become the player, in the player's folder, so that the hold meets the
+/// rights of an ordinary user; the child needs nothing from the paths above that folder, which the player
+/// may not be able to reach. Its standard error holds the log.
+[[noreturn]] void holdAsThePlayer(const std::string& home) {
+    RIDA_CHECK(chdir(home.c_str()) == 0 && setgroups(0, nullptr) == 0 &&
+               setresgid(PLAYER, PLAYER, PLAYER) == 0 && setresuid(PLAYER, PLAYER, PLAYER) == 0);
+    int faults = 0;
+    host::Files first(RIDA_BUNDLE_DIR, "saves");
+    host::Files second(RIDA_BUNDLE_DIR, "saves");
+    if (!first.holdSaveFolder() || second.holdSaveFolder()) faults |= PLAYERS_FOLDER_UNHELD;
+    host::Files shared(RIDA_BUNDLE_DIR, "shared");
+    if (!shared.holdSaveFolder()) faults |= SHARED_FOLDER_REFUSED;
+    std::fflush(nullptr);
+    std::_Exit(faults);
+}
+
 // A save folder that the player may enter and write but not list. One of the player's own gets its owner's
-// read bit back and is held, so a second game cannot start there; another user's goes unheld, and the game
-// says so and plays on.
+// read bit back and is held, so a second game cannot start there; another user's goes unheld, unchanged,
+// and the game says so and plays on.
 TEST(SaveFolderTest, AFolderThatThePlayerMayNotListIsHeldAllTheSameOrSaidToBeUnheld) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
     const host::TemporaryFolder scratch;
@@ -222,22 +235,9 @@ TEST(SaveFolderTest, AFolderThatThePlayerMayNotListIsHeldAllTheSameOrSaidToBeUnh
     makeFolder(home + "/saves", 0300, PLAYER);
     makeFolder(home + "/shared", 0333, 0);
 
-    Game first("saves", home);
-    first.send(BOOT);
-    ASSERT_THAT(first.line(), HasSubstr(R"({"view":)")) << (first.end(), first.errors);
+    EXPECT_EXIT(holdAsThePlayer(home), ::testing::ExitedWithCode(0),
+                "^rida: shared: cannot be held for this game alone, so another game could use it too\n$");
     EXPECT_EQ(permissionsOf(home + "/saves"), 0700);
-    Game second("saves", home);
-    second.send(BOOT);
-    EXPECT_EQ(second.end(), EXIT_FAILURE);
-    EXPECT_EQ(second.errors, IN_USE);
-    EXPECT_THAT(second.output, IsEmpty());
-
-    Game unheld("shared", home);
-    unheld.send(BOOT);
-    EXPECT_EQ(unheld.end(), EXIT_SUCCESS);
-    EXPECT_EQ(unheld.errors,
-              "rida: shared: cannot be held for this game alone, so another game could use it too\n");
-    EXPECT_THAT(unheld.output, HasSubstr(R"({"view":)"));
     EXPECT_EQ(permissionsOf(home + "/shared"), 0333);
 }
 

@@ -72,20 +72,34 @@ bool isRunning(pid_t process) {
     return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
 }
 
-/// A handle on the folder, for its lock. Reading is the right that the lock needs, and a save folder is the
-/// player's own, so where the player took that right off a folder of theirs (one of mode 0300, say, which
-/// they may enter and write but not list), it is given back, as it is when the game makes the folder; the
-/// other bits stay. -1 where the folder still cannot be opened.
-int openToHold(const std::string& folder) {
-    constexpr int FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    const int handle = ::open(folder.c_str(), FLAGS);
-    if (handle >= 0 || errno != EACCES) return handle;
+/// The folder opened for reading, once its owner's read bit is back: one of the player's own that they may
+/// enter and write but not list (of mode 0300, say). The path is looked up once, to a handle that only names
+/// the folder, and the folder is judged, changed and opened through that handle, so that whatever is put in
+/// the path's place meanwhile, such as a link to a file of the player's, is never changed instead. -1 where
+/// that folder is someone else's, or cannot be changed.
+int openWithReadBitBack(const std::string& folder) {
+    const int named = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (named < 0) return -1;
 
+    int handle = -1;
     struct stat status = {};
-    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return -1;
-    if (status.st_uid != ::geteuid() || (status.st_mode & S_IRUSR) != 0) return -1;
-    if (::chmod(folder.c_str(), (status.st_mode & 07777) | S_IRUSR) != 0) return -1;
-    return ::open(folder.c_str(), FLAGS);
+    // A handle that only names a file cannot change its mode itself; its entry in /proc/self/fd can.
+    const std::string byHandle = "/proc/self/fd/" + std::to_string(named);
+    if (::fstat(named, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & S_IRUSR) == 0 &&
+        ::chmod(byHandle.c_str(), (status.st_mode & 07777) | S_IRUSR) == 0) {
+        handle = ::openat(named, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ::close(named);
+    return handle;
+}
+
+/// A handle on the folder, for its lock. Reading is the right that the lock needs, and a save folder is the
+/// player's own, so where the player took that right off a folder of theirs, it is given back, as it is when
+/// the game makes the folder; the other bits stay. -1 where the folder still cannot be opened.
+int openToHold(const std::string& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0 || errno != EACCES) return handle;
+    return openWithReadBitBack(folder);
 }
 
 }  // namespace
