@@ -321,6 +321,13 @@ void refuseIfOlder(const Attempt& attempt, const std::string& recorded) {
     refuseFailedInstall(attempt);
 }
 
+/// The version that the installed tree names; empty when it names none.
+std::string treeVersion() {
+    std::string version;
+    QKparsePropFile("QKads/info.txt", std::bind_front(infoCb, std::ref(version)));
+    return version;
+}
+
 /// Nothing when no package is waiting. Whatever comes of it, the package is consumed, once.
 std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     const std::lock_guard guard(updateFileMutex());
@@ -343,6 +350,7 @@ std::optional<Attempt> installWaitingPackage(const std::string& dataDir) {
     // While the package is still there: a kill after its removal would otherwise lose the refusal, and the
     // number would be fetched again.
     refuseIfNotInstalled(attempt);
+    if (attempt.installed) refuseIfOlder(attempt, treeVersion());
     host::Files::remove(package);
     clearMark();
     return attempt;
@@ -373,17 +381,14 @@ void installDefaultPackage(const std::string& dataDir) {
     clearMark();
 }
 
-/// Answers it; empty when there is none.
-std::string recordVersion() {
-    std::string version;
-    QKparsePropFile("QKads/info.txt", std::bind_front(infoCb, std::ref(version)));
+void recordVersion() {
+    const std::string version = treeVersion();
     if (version.empty()) {
         host::log("No version!\n");
-        return version;
+        return;
     }
     host::log("Version now %s\n", version.c_str());
     QKstorageWrite("adsVersion", version);
-    return version;
 }
 
 }  // namespace
@@ -475,8 +480,7 @@ bool QKadsExpandFile() {
     const bool missing = !isFolder(dataDir);
     if (missing) installDefaultPackage(dataDir);
 
-    const std::string version = recordVersion();
-    if (attempt) refuseIfOlder(*attempt, version);
+    recordVersion();
     return (attempt && attempt->fits) || missing;
 }
 

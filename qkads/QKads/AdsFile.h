@@ -64,7 +64,8 @@ std::mutex& updateFileMutex();
 bool verifyUpdate(const std::string& path);
 
 /// False for an entry that runs past the package or whose name the survey refuses, for a path that would go
-/// through a link or into a mount, and when anything cannot be written.
+/// through a link, into a mount or into a folder below the data folder that it did not make, and when
+/// anything cannot be written.
 bool unpackUpdate(const std::string& package, const std::string& dataDir);
 
 /// Removes a folder with all that it holds, as far as it can. Links are removed, never followed; mounts are

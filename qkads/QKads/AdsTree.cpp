@@ -199,14 +199,26 @@ bool TreeWriter::openTop() {
     return _top.valid();
 }
 
+Descriptor TreeWriter::madeFolder(int folder, const std::string& name) {
+    // A folder that was there already was left by a removal that could not finish, or put there since, and
+    // may hold anything: the package's files do not go into it.
+    const bool made = host::treeFiles().makeFolder(folder, name);
+    Descriptor opened = host::treeFiles().openFolder(folder, name);
+    const std::optional<TreeEntry> entry = opened.valid() ? TreeFiles::entry(opened.get()) : std::nullopt;
+    if (!entry) return {};
+    const std::pair identity{entry->device, entry->inode};
+    if (made) _made.insert(identity);
+    if (!_made.contains(identity)) return {};
+    return opened;
+}
+
 bool TreeWriter::write(const std::vector<std::string>& parts, std::istream& in, std::int64_t size) {
     if (!openTop()) return false;
     TreeFiles& files = host::treeFiles();
     Descriptor folder;
     int at = _top.get();
     for (std::size_t part = 0; part + 1 < parts.size(); ++part) {
-        files.makeFolder(at, parts[part]);
-        folder = files.openFolder(at, parts[part]);
+        folder = madeFolder(at, parts[part]);
         if (!folder.valid()) return false;
         at = folder.get();
     }

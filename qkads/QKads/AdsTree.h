@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <istream>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/halvora/platform/host/TreeFiles.h"
@@ -26,7 +28,9 @@ void removeFolderTree(const std::string& path);
 std::optional<DiskUse> boundedTreeUse(const std::string& folder, int folderDepth);
 
 /// Writes files below a folder that it makes, or finds as a folder, from its parent's handle. It makes each
-/// folder and file of a path itself and goes through no link and into no mount on the way.
+/// folder and file of a path itself and goes through no link, no mount and no folder that it did not make.
+/// The top may be one that a removal left, as when a mount in it stays, so that the install goes on around
+/// what is left.
 class TreeWriter {
 public:
     explicit TreeWriter(const std::string& folder);
@@ -37,10 +41,14 @@ public:
 
 private:
     bool openTop();
+    /// The folder `name` in `folder`, made by this writer, now or for an entry before.
+    com::halvora::platform::host::Descriptor madeFolder(int folder, const std::string& name);
 
     com::halvora::platform::host::Descriptor _parent;
     std::string _name;
     com::halvora::platform::host::Descriptor _top;
+    std::set<std::pair<dev_t, ino_t>>
+        _made;  ///< the folders below the top; a package makes a thousand at most
 };
 
 }  // namespace qkads

@@ -718,6 +718,26 @@ TEST_F(Package, NothingIsWrittenThroughALinkInTheInstalledTree) {
     }
 }
 
+TEST_F(Package, NothingIsUnpackedIntoAFolderThatTheRemovalLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder immutable";
+    // A folder that the removal cannot empty, holding an empty one that the package would write into.
+    QKadsExpandFile();
+    fs::create_directories(documentPath("QKads/kept/below"));
+    Tree update = catalogue(2, 7);
+    update["kept/below/file"] = "package";
+    offer(update, 2);
+    {
+        const LockedFolder locked(documentPath("QKads/kept"), true);
+        if (!locked.locked()) GTEST_SKIP() << "the folder cannot be made immutable here";
+        QKadsExpandFile();
+    }
+    EXPECT_FALSE(fs::exists(documentPath("QKads/kept/below/file")));
+    EXPECT_TRUE(readTree("QKads").empty());
+    EXPECT_TRUE(fs::is_directory(documentPath("QKads/kept/below")));
+    EXPECT_EQ(logged("unpack failed"), 1);
+    EXPECT_TRUE(isRefused(2));
+}
+
 TEST_F(Package, AMountInTheInstalledTreeIsLeftWithAllInIt) {
     QKadsExpandFile();
     writeDocument("outside/file", "safe");
@@ -784,6 +804,32 @@ TEST_F(Package, ARefusalIsKeptWhereverTheStartAfterTwoCutShortIsKilled) {
         EXPECT_TRUE(isRefused(5)) << renames;
         EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << renames;
         EXPECT_TRUE(readTree("QKads") == _shipped) << renames;
+    }
+}
+
+TEST_F(Package, ARefusalOfAnOlderVersionIsKeptWhereverTheStartIsKilled) {
+    // Offered as 7, the package installs version 5; the start is killed after each rename of the store in
+    // turn: the mark's, the refusal's and the cleared mark's.
+    for (int renames = 1; renames <= 3; ++renames) {
+        fs::remove_all(_host.files().documentsFolder());
+        QKstorageInit();
+        QKadsExpandFile();
+        const Tree older = catalogue(5, 2);
+        offer(older, 7);
+        EXPECT_EXIT(
+            {
+                QKstorageInit();
+                _host.files().killAfter(FailingFiles::Step::Rename, renames);
+                QKadsExpandFile();
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << renames;
+
+        QKstorageInit();
+        QKadsExpandFile();
+        EXPECT_TRUE(isRefused(7)) << renames;
+        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << renames;
+        EXPECT_TRUE(readTree("QKads") == older) << renames;
     }
 }
 

@@ -37,12 +37,16 @@ std::optional<TreeEntry> entryAt(int folder, const char* name, int flags) {
                      .blocks = static_cast<std::int64_t>(status.stx_blocks)};
 }
 
-/// Where the kernel has no `openat2`: the same with `O_NOFOLLOW`, and the mount told apart afterwards.
+/// Where the kernel has no `openat2`, or a filter keeps it from the program: the same with `O_NOFOLLOW`, and
+/// the mount told apart afterwards. A kernel that old may not mark a mount's root, so another file system is
+/// told by its device too; a bind mount of the same one then passes unseen.
 Descriptor openFolderWithoutResolve(int folder, const char* name) {
     Descriptor opened(::openat(folder, name, FOLDER_FLAGS));
     const std::optional<TreeEntry> status =
         opened.valid() ? entryAt(opened.get(), "", AT_EMPTY_PATH) : std::nullopt;
-    if (opened.valid() && (!status || status->mountRoot)) {
+    const std::optional<TreeEntry> holder =
+        opened.valid() ? entryAt(folder, "", AT_EMPTY_PATH) : std::nullopt;
+    if (opened.valid() && (!status || !holder || status->mountRoot || status->device != holder->device)) {
         errno = EXDEV;
         return {};
     }
@@ -75,7 +79,8 @@ Descriptor TreeFiles::openFolder(int folder, const std::string& name) {
                  .mode = 0,
                  .resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_NO_XDEV};
     const long opened = ::syscall(SYS_openat2, folder, name.c_str(), &how, sizeof how);
-    if (opened < 0 && errno == ENOSYS) return openFolderWithoutResolve(folder, name.c_str());
+    if (opened < 0 && (errno == ENOSYS || errno == EPERM))
+        return openFolderWithoutResolve(folder, name.c_str());
     return Descriptor(static_cast<int>(opened));
 }
 
