@@ -109,11 +109,10 @@ protected:
     void setFree(std::int64_t bytes) { _host.files().setSpace(_host.files().usedSpace() + bytes); }
 
     /// The room that a package of this size asks for: its own blocks, the most that a tree within the bounds
-    /// takes beside them, and the saves' margin.
+    /// takes beside them, and the saves' margin. What that room is on a real disk, a test on one shows.
     std::int64_t roomFor(std::int64_t package) {
         const std::int64_t block = _host.files().diskSpace().blockSize;
-        const std::int64_t blocks = (package + block - 1) / block * block;
-        return blocks + package + (MAX_PACKAGE_ENTRIES + 1) * block + SAVE_MARGIN_BYTES;
+        return roundedToBlocks(package, block) + mostTreeUse(package, block).bytes + SAVE_MARGIN_BYTES;
     }
 
     /// Sends half of a body, and then hangs up or falls silent.
