@@ -11,6 +11,7 @@
 #include "qkads/QKads/QKads.h"
 #include "qkads/QKads/Storage.h"
 #include "tests/qkads/CatalogueTest.h"
+#include "tests/qkads/ScratchDisk.h"
 #include "tests/support/FloodServer.h"
 #include "tests/support/RawServer.h"
 
@@ -335,6 +336,65 @@ TEST_F(Download, APackageLeavesRoomForItsTreeAndTheSaves) {
         }
         EXPECT_TRUE(readDocument(UPDATE_FILE) == package) << free;
         host::Files::remove(documentPath(UPDATE_FILE));
+    }
+}
+
+/// Polls a server that offers this package as number 2, started here, as a child on a disk of its own must
+/// start its own: a thread of the parent may hold a lock of the allocator when the child is forked.
+void pollOwnServer(const std::string& package) {
+    httplib::Server server;
+    server.Get("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver",
+               [](const auto&, auto& response) { response.set_content("2", "text/plain"); });
+    server.Get("/mobilecatalog/TOVA_ZVR_RIDA/QKads-2.upd", [&package](const auto&, auto& response) {
+        response.set_content(package, "application/octet-stream");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread listener([&server] { server.listen_after_bind(); });
+    EXPECT_TRUE(eventually([&server] { return server.is_running(); }));
+    DownloadThread("http://127.0.0.1:" + std::to_string(port), APP).threadMain({});
+    server.stop();
+}
+
+using DiskDownload = CatalogueTest;
+
+TEST_F(DiskDownload, OnARealDiskThePackageIsCountedInTheBlocksThatItTakes) {
+    // A package that ends 100 bytes into a block, so that its last block is nearly all room that the disk
+    // takes and its bytes do not count.
+    Tree tree = catalogue(2, 7);
+    tree["filler"] = "";
+    const std::int64_t block = 4096;
+    const std::int64_t tail = std::ssize(pack(tree)) % block;
+    tree["filler"] = std::string((100 - tail + block) % block, 'f');
+    const std::string package = pack(tree);
+    ASSERT_EQ(std::ssize(package) % block, 100);
+
+    // Free space as little as lets the package through, and a block less. What the package itself takes is
+    // read from the disk; the most that its tree can take is the download's own worst case.
+    for (const std::int64_t short_ : {std::int64_t{0}, block}) {
+        const ChildReport report = onScratchDisk(
+            {.kind = ScratchDisk::Kind::Tmpfs, .options = "size=16m", .bytes = 0, .blockSize = 0},
+            _host.files().documentsFolder(), [&] {
+                QKstorageInit();
+                QKadsExpandFile();
+                const std::string documents = _host.files().documentsFolder();
+                const std::int64_t before = freeRoomOf(documents).bytes;
+                writeDocument("same", package);
+                const std::int64_t cost = before - freeRoomOf(documents).bytes;
+                host::Files::remove(documentPath("same"));
+                const std::int64_t room =
+                    cost + mostTreeUse(std::ssize(package), block).bytes + SAVE_MARGIN_BYTES;
+                // The disk's free space comes in blocks.
+                leaveFree(documents + "/full", (room + block - 1) / block * block - short_);
+                pollOwnServer(package);
+                return std::vector<std::int64_t>{_host.files().diskSpace().blockSize,
+                                                 readDocument(UPDATE_FILE) == package,
+                                                 logged("would leave too little room")};
+            });
+        if (report.unmountable) GTEST_SKIP() << "no tmpfs can be mounted here: " << *report.unmountable;
+        ASSERT_TRUE(report.ended);
+        ASSERT_EQ(report.numbers[0], block);
+        EXPECT_EQ(report.numbers[1], short_ == 0) << short_;
+        EXPECT_EQ(report.numbers[2], short_ == 0 ? 0 : 1) << short_;
     }
 }
 
