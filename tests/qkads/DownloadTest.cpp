@@ -528,44 +528,55 @@ TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
     EXPECT_FALSE(readDocument(TEMPORARY_FILE));
 }
 
-TEST_F(Download, AFileThatCannotBeWrittenOrRenamedSaysWhichAndWhyOnce) {
+TEST_F(Download, AFileThatCannotBeOpenedWrittenClosedOrRenamedSaysWhichAndWhyOnce) {
     namespace fs = std::filesystem;
+    using Step = rida::testing::FailingFiles::Step;
     const std::string temporary = documentPath(TEMPORARY_FILE);
     const std::string waiting = documentPath(UPDATE_FILE);
+    writeDocument("aside", "kept");
     const auto folder = [](const std::string& name) {
         return [name] { writeDocument(name + "/inside", "x"); };
     };
-    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message(); };
+    const auto link = [temporary] { fs::create_symlink(documentPath("aside"), temporary); };
+    const auto failing = [this](Step step) { return [this, step] { _host.files().failAt(step); }; };
+    const auto line = [temporary](const std::string& what, int error) {
+        return temporary + ": cannot be " + what + " (" +
+               std::error_code(error, std::generic_category()).message() + "); not downloaded";
+    };
     struct Case {
         std::function<void()> obstacle;  ///< put in the way once the poll has begun
         std::string line;
+        bool numbered = false;  ///< the file was whole and closed, so its number is kept before the rename
     };
-    std::vector<Case> cases = {{folder(TEMPORARY_FILE), temporary + ": cannot be opened for writing (" +
-                                                            reason(EISDIR) + "); not downloaded"},
-                               {folder(UPDATE_FILE), temporary + ": cannot be renamed to QKads.upd (" +
-                                                         reason(EISDIR) + "); not downloaded"}};
-    if (fs::exists("/dev/full")) {
-        cases.push_back({[temporary] { fs::create_symlink("/dev/full", temporary); },
-                         temporary + ": cannot be written (" + reason(ENOSPC) + "); not downloaded"});
-    }
+    const Case cases[] = {{folder(TEMPORARY_FILE), line("opened for writing", EISDIR)},
+                          {link, line("opened for writing", ELOOP)},
+                          {failing(Step::Create), line("opened for writing", EIO)},
+                          {failing(Step::Write), line("written", EIO)},
+                          {failing(Step::Close), line("closed", EIO)},
+                          {folder(UPDATE_FILE), line("renamed to QKads.upd", EISDIR), true}};
 
     int version = 1;
-    for (const auto& [obstacle, line] : cases) {
+    for (const auto& [obstacle, expected, numbered] : cases) {
         const Answer package = body(pack(_update));
         offer(++version, [obstacle, package](httplib::Response& response) {
             obstacle();
             package(response);
         });
         start();
-        EXPECT_EQ(logged(line), 1);
+        _host.files().failAt(Step::None);
+        EXPECT_EQ(logged(expected), 1);
         EXPECT_EQ(logged("not downloaded"), version - 1);
-        EXPECT_FALSE(readDocument(UPDATE_FILE));
+        // Nothing of the download's own is left, and nothing was written through the link.
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(temporary))) << expected;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(waiting))) << expected;
+        EXPECT_TRUE(readDocument("aside") == "kept") << expected;  // not the package
+        EXPECT_EQ(QKstorageRead(UPDATE_VERSION).has_value(), numbered) << expected;
         fs::remove_all(temporary);
         fs::remove_all(waiting);
 
         start();
-        EXPECT_TRUE(readTree("QKads") == _shipped) << line;
-        EXPECT_EQ(logged(std::to_string(version) + " failed to download in this run"), 1) << line;
+        EXPECT_TRUE(readTree("QKads") == _shipped) << expected;
+        EXPECT_EQ(logged(std::to_string(version) + " failed to download in this run"), 1) << expected;
     }
 }
 
