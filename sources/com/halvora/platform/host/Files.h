@@ -80,7 +80,7 @@ public:
     static bool remove(const std::string& path);
 
     // The other steps of `replace`, apart so that each can be made to fail. The download writes its file
-    // piece by piece with the first three. Each answers its failure in errno.
+    // piece by piece with these three. Each answers its failure in errno.
 
     /// A file to write, private to the user, emptied when it is there; never through a link. -1 when it
     /// cannot be opened.
@@ -90,6 +90,7 @@ public:
     virtual bool closeFile(int file);
 
 protected:
+    /// Only `replace` waits for the disk; a download would wait at each of thousands of pieces.
     virtual bool flushFile(int file);
 
 private:
