@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -95,6 +96,76 @@ std::string joinedPath(std::span<const std::string> parts) {
     return path;
 }
 
+/// The path that a sound name makes, without its empty and "." parts.
+std::string normalPath(std::string_view name) {
+    std::vector<std::string> parts;
+    nameFault(name, parts);
+    return joinedPath(parts);
+}
+
+// A folder's entries, as ext4 lays them out: each is a head of 8 bytes and its name, in whole words. While
+// they fit in the folder's first block, that block is all; beyond it, the first block holds "." and ".." and
+// an index, and the entries go into blocks that split in two when they fill. A block that split keeps about
+// half of what it held, so each entry is counted for two of the places that a block has for entries of its
+// size, which covers the layouts that the disk makes. Other disks take less: tmpfs takes no blocks for
+// folders.
+constexpr std::int64_t ENTRY_HEAD_BYTES = 8;
+constexpr std::int64_t LONGEST_NAME = 255;
+constexpr std::int64_t DOT_ENTRIES_BYTES = 2 * 12;  ///< "." and ".."
+constexpr std::int64_t BLOCK_TAIL_BYTES = 12;       ///< the checksum at the end of each of a folder's blocks
+/// A block's share, in these units, that an entry takes.
+constexpr std::int64_t SHARE_UNIT = 1 << 20;
+/// The index, and the map of the folder's blocks, take a block beyond these many blocks of entries.
+constexpr std::int64_t ENTRY_BLOCKS_PER_INDEX_BLOCK = 16;
+
+constexpr std::int64_t entryBytesOf(std::int64_t nameBytes) {
+    return ENTRY_HEAD_BYTES + (nameBytes + WORD_SIZE - 1) / WORD_SIZE * WORD_SIZE;
+}
+
+constexpr std::int64_t SHORTEST_ENTRY = entryBytesOf(1);
+constexpr std::int64_t LONGEST_ENTRY = entryBytesOf(LONGEST_NAME);
+
+/// Of a block, in `SHARE_UNIT`s.
+std::int64_t entryShare(std::int64_t entryBytes, std::int64_t blockSize) {
+    const std::int64_t places = std::max<std::int64_t>((blockSize - BLOCK_TAIL_BYTES) / entryBytes, 1);
+    return (2 * SHARE_UNIT + places - 1) / places;
+}
+
+/// The entries of a folder.
+struct FolderEntries {
+    std::int64_t bytes = 0;
+    std::int64_t shares = 0;  ///< of blocks
+};
+
+/// What a folder takes of the disk for its entries, its first block among them.
+std::int64_t folderBytes(const FolderEntries& entries, std::int64_t blockSize) {
+    if (DOT_ENTRIES_BYTES + entries.bytes <= blockSize - BLOCK_TAIL_BYTES) return blockSize;
+    const std::int64_t entryBlocks = (entries.shares + SHARE_UNIT - 1) / SHARE_UNIT;
+    const std::int64_t indexBlocks =
+        1 + (entryBlocks + ENTRY_BLOCKS_PER_INDEX_BLOCK - 1) / ENTRY_BLOCKS_PER_INDEX_BLOCK;
+    return (indexBlocks + entryBlocks) * blockSize;
+}
+
+/// The entries of the folders that a package's paths make, by folder; "" is the data folder.
+using FolderMap = std::map<std::string, FolderEntries>;
+
+/// Adds the entry of a path to its folder, and those of the folders that it makes to theirs.
+void addEntries(const fs::path& path, std::int64_t blockSize, FolderMap& folders) {
+    fs::path folder;
+    for (const fs::path& part : path) {
+        const fs::path inside = folder / part;
+        const bool isFile = inside == path;
+        if (isFile || !folders.contains(inside.native())) {
+            FolderEntries& entries = folders[folder.native()];
+            const std::int64_t bytes = entryBytesOf(std::ssize(part.native()));
+            entries.bytes += bytes;
+            entries.shares += entryShare(bytes, blockSize);
+            if (!isFile) folders[inside.native()];
+        }
+        folder = inside;
+    }
+}
+
 /// What the tree of a package would be. It is read before the installed tree is touched, so that a package
 /// beyond a bound leaves that tree as it is.
 struct Survey {
@@ -143,6 +214,7 @@ Survey surveyUpdate(const std::string& package, std::int64_t blockSize) {
     std::int64_t remaining = entryBytes(in);
     std::set<std::string> folders;
     std::set<std::string> fileNames;
+    FolderMap entries{{"", {}}};  // the data folder's too
     std::int64_t files = 0;
     std::int64_t fileBytes = 0;
     Survey survey;
@@ -151,11 +223,12 @@ Survey surveyUpdate(const std::string& package, std::int64_t blockSize) {
         if (!entry) break;
         in.seekg(entry->size, std::ios::cur);
         survey.excess = excessOf(*entry, folders, fileNames, ++files);
+        if (!survey.excess) addEntries(normalPath(entry->name), blockSize, entries);
         fileBytes += roundedToBlocks(entry->size, blockSize);
     }
-    // The data folder is one of the folders.
-    const std::int64_t allFolders = std::ssize(folders) + 1;
-    survey.use = {.bytes = fileBytes + allFolders * blockSize, .inodes = files + allFolders};
+    std::int64_t folderBlockBytes = 0;
+    for (const auto& [folder, inside] : entries) folderBlockBytes += folderBytes(inside, blockSize);
+    survey.use = {.bytes = fileBytes + folderBlockBytes, .inodes = files + std::ssize(entries)};
     return survey;
 }
 
@@ -391,12 +464,37 @@ void recordVersion() {
     QKstorageWrite("adsVersion", version);
 }
 
+/// The most that the entries of a package's folders can take beyond each folder's first block. Every name
+/// is a part of a path that the package holds, so the names come out of its bytes.
+std::int64_t mostEntryBlockBytes(std::int64_t packageBytes, std::int64_t blockSize) {
+    const std::int64_t entries = MAX_PACKAGE_ENTRIES + 1;
+    const std::int64_t names = std::min(packageBytes, MAX_PACKAGE_ENTRIES * LONGEST_NAME);
+    const std::int64_t entryBytes = names + entries * (entryBytesOf(1) - 1);
+    // Bounded by the entries' bytes, and by their number, at the size that takes the largest share.
+    std::int64_t byBytes = 0;
+    std::int64_t byCount = 0;
+    for (std::int64_t size = SHORTEST_ENTRY; size <= LONGEST_ENTRY; size += WORD_SIZE) {
+        byBytes = std::max(byBytes, (entryBytes / size + 1) * entryShare(size, blockSize));
+        byCount = std::max(byCount, entries * entryShare(size, blockSize));
+    }
+    const std::int64_t entryBlocks = (std::min(byBytes, byCount) + SHARE_UNIT - 1) / SHARE_UNIT;
+    // Each folder beyond its first block rounds its entries' blocks and its index up to whole blocks.
+    const std::int64_t firstBlockRoom =
+        std::max<std::int64_t>(blockSize - BLOCK_TAIL_BYTES - DOT_ENTRIES_BYTES, 1);
+    const std::int64_t largeFolders =
+        std::min(entries / (firstBlockRoom / LONGEST_ENTRY + 1), entryBytes / firstBlockRoom + 1);
+    const std::int64_t indexBlocks = entryBlocks / ENTRY_BLOCKS_PER_INDEX_BLOCK + 2 * largeFolders;
+    return (entryBlocks + indexBlocks) * blockSize;
+}
+
 }  // namespace
 
 DiskUse mostTreeUse(std::int64_t packageBytes, std::int64_t blockSize) {
     // Its files hold no more than the package's bytes, and each file or folder, the data folder among them,
-    // takes less than a block beyond its own bytes.
-    return {.bytes = packageBytes + (MAX_PACKAGE_ENTRIES + 1) * blockSize, .inodes = MAX_PACKAGE_ENTRIES + 1};
+    // takes less than a block beyond its own bytes: a file's last block, or a folder's first.
+    const std::int64_t entries = MAX_PACKAGE_ENTRIES + 1;
+    return {.bytes = packageBytes + entries * blockSize + mostEntryBlockBytes(packageBytes, blockSize),
+            .inodes = entries};
 }
 
 std::int64_t roundedToBlocks(std::int64_t bytes, std::int64_t blockSize) {

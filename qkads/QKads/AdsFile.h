@@ -37,8 +37,8 @@ constexpr int MAX_PACKAGE_ENTRIES = 1000;           ///< its files, and the fold
 constexpr int MAX_PACKAGE_DEPTH = 8;                ///< the parts of a path, its file's name among them
 constexpr std::int64_t MAX_INFO_BYTES = 64 * 1024;  ///< of each "info.txt"
 
-/// What a tree takes of a disk, as the disk counts it: its files in whole blocks, a block for each folder,
-/// and an inode for each of both.
+/// What a tree takes of a disk, as the disk counts it: its files in whole blocks, each folder in the blocks
+/// that its entries need as ext4 lays them out and at least one, and an inode for each of both.
 struct DiskUse {
     std::int64_t bytes = 0;
     std::int64_t inodes = 0;

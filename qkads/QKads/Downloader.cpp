@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -88,19 +87,19 @@ std::string lastError() {
 
 /// Makes the downloaded file the waiting package when it is whole, and removes it when it is not. Answers
 /// whether a package is waiting.
-bool keepAsWaiting(std::ofstream& file, bool complete, int version) {
-    if (!file.is_open()) return false;
-    file.close();
-    const std::string closeError = file ? "" : lastError();  // before the calls below change it
+bool keepAsWaiting(int file, bool complete, int version) {
+    if (file < 0) return false;
+    const bool closed = host::files().closeFile(file);
+    const std::string closeError = closed ? "" : lastError();  // before the calls below change it
 
     // Quirk: a broken download takes an older waiting package with it.
     const std::lock_guard guard(updateFileMutex());
     const std::string temporary = documentPath(TEMPORARY_FILE);
     const std::string waiting = documentPath(UPDATE_FILE);
     host::Files::remove(waiting);
-    if (complete && !file)
+    if (complete && !closed)
         host::log("%s: cannot be closed (%s); not downloaded\n", temporary.c_str(), closeError.c_str());
-    if (!complete || !file) {
+    if (!complete || !closed) {
         host::Files::remove(temporary);
         return false;
     }
@@ -161,13 +160,14 @@ int DownloadThread::fetchVersion(const std::stop_token& stop) const {
 void DownloadThread::fetchPackage(int version, const std::stop_token& stop) const {
     const std::string name = "QKads-" + std::to_string(version) + ".upd";
     const std::string temporary = documentPath(TEMPORARY_FILE);
-    std::ofstream file;
+    int file = -1;
     std::int64_t written = 0;
 
     // A full disk would fail the next save, and the package is unpacked beside itself. So the room is asked
     // for the package and its tree when the head gives its length, and as each piece comes for that piece and
-    // the tree of all that came, which holds the margin when the head does not. Each piece is flushed, so
-    // that the free space counts it when the next one asks.
+    // the tree of all that came, which holds the margin when the head does not. Each piece goes to the file
+    // at once, so that the free space counts it when the next one asks; it is not synced, which would be a
+    // wait for the disk at every one of a package's thousands of pieces.
     const auto fits = [&](std::optional<std::int64_t> length) {
         if (!length) return true;
         // The transport refuses such a length before it asks; the room's sums must not overflow all the same.
@@ -181,16 +181,16 @@ void DownloadThread::fetchPackage(int version, const std::stop_token& stop) cons
     const auto writePiece = [&](std::span<const char> data) {
         const std::int64_t piece = std::ssize(data);
         if (!leavesRoom(name, written, piece)) return false;
-        if (!file.is_open()) {
-            file.open(temporary, std::ios::binary);
-            if (!file.is_open()) {
+        if (file < 0) {
+            file = host::files().createFile(temporary);
+            if (file < 0) {
                 host::log("%s: cannot be opened for writing (%s); not downloaded\n", temporary.c_str(),
                           lastError().c_str());
                 return false;
             }
         }
         written += piece;
-        if (!file.write(data.data(), piece).flush().fail()) return true;
+        if (host::files().writeFile(file, data)) return true;
         host::log("%s: cannot be written (%s); not downloaded\n", temporary.c_str(), lastError().c_str());
         return false;
     };

@@ -11,6 +11,7 @@
 #include "qkads/QKads/QKads.h"
 #include "qkads/QKads/Storage.h"
 #include "tests/qkads/CatalogueTest.h"
+#include "tests/qkads/ScratchDisk.h"
 #include "tests/support/FloodServer.h"
 #include "tests/support/RawServer.h"
 
@@ -109,11 +110,10 @@ protected:
     void setFree(std::int64_t bytes) { _host.files().setSpace(_host.files().usedSpace() + bytes); }
 
     /// The room that a package of this size asks for: its own blocks, the most that a tree within the bounds
-    /// takes beside them, and the saves' margin.
+    /// takes beside them, and the saves' margin. What that room is on a real disk, a test on one shows.
     std::int64_t roomFor(std::int64_t package) {
         const std::int64_t block = _host.files().diskSpace().blockSize;
-        const std::int64_t blocks = (package + block - 1) / block * block;
-        return blocks + package + (MAX_PACKAGE_ENTRIES + 1) * block + SAVE_MARGIN_BYTES;
+        return roundedToBlocks(package, block) + mostTreeUse(package, block).bytes + SAVE_MARGIN_BYTES;
     }
 
     /// Sends half of a body, and then hangs up or falls silent.
@@ -339,6 +339,65 @@ TEST_F(Download, APackageLeavesRoomForItsTreeAndTheSaves) {
     }
 }
 
+/// Polls a server that offers this package as number 2, started here, as a child on a disk of its own must
+/// start its own: a thread of the parent may hold a lock of the allocator when the child is forked.
+void pollOwnServer(const std::string& package) {
+    httplib::Server server;
+    server.Get("/mobilecatalog/TOVA_ZVR_RIDA/QKads-upd.ver",
+               [](const auto&, auto& response) { response.set_content("2", "text/plain"); });
+    server.Get("/mobilecatalog/TOVA_ZVR_RIDA/QKads-2.upd", [&package](const auto&, auto& response) {
+        response.set_content(package, "application/octet-stream");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread listener([&server] { server.listen_after_bind(); });
+    EXPECT_TRUE(eventually([&server] { return server.is_running(); }));
+    DownloadThread("http://127.0.0.1:" + std::to_string(port), APP).threadMain({});
+    server.stop();
+}
+
+using DiskDownload = CatalogueTest;
+
+TEST_F(DiskDownload, OnARealDiskThePackageIsCountedInTheBlocksThatItTakes) {
+    // A package that ends 100 bytes into a block, so that its last block is nearly all room that the disk
+    // takes and its bytes do not count.
+    Tree tree = catalogue(2, 7);
+    tree["filler"] = "";
+    const std::int64_t block = 4096;
+    const std::int64_t tail = std::ssize(pack(tree)) % block;
+    tree["filler"] = std::string((100 - tail + block) % block, 'f');
+    const std::string package = pack(tree);
+    ASSERT_EQ(std::ssize(package) % block, 100);
+
+    // Free space as little as lets the package through, and a block less. What the package itself takes is
+    // read from the disk; the most that its tree can take is the download's own worst case.
+    for (const std::int64_t short_ : {std::int64_t{0}, block}) {
+        const ChildReport report = onScratchDisk(
+            {.kind = ScratchDisk::Kind::Tmpfs, .options = "size=16m", .bytes = 0, .blockSize = 0},
+            _host.files().documentsFolder(), [&] {
+                QKstorageInit();
+                QKadsExpandFile();
+                const std::string documents = _host.files().documentsFolder();
+                const std::int64_t before = freeRoomOf(documents).bytes;
+                writeDocument("same", package);
+                const std::int64_t cost = before - freeRoomOf(documents).bytes;
+                host::Files::remove(documentPath("same"));
+                const std::int64_t room =
+                    cost + mostTreeUse(std::ssize(package), block).bytes + SAVE_MARGIN_BYTES;
+                // The disk's free space comes in blocks.
+                leaveFree(documents + "/full", (room + block - 1) / block * block - short_);
+                pollOwnServer(package);
+                return std::vector<std::int64_t>{_host.files().diskSpace().blockSize,
+                                                 readDocument(UPDATE_FILE) == package,
+                                                 logged("would leave too little room")};
+            });
+        if (report.unmountable) GTEST_SKIP() << "no tmpfs can be mounted here: " << *report.unmountable;
+        ASSERT_TRUE(report.ended);
+        ASSERT_EQ(report.numbers[0], block);
+        EXPECT_EQ(report.numbers[1], short_ == 0) << short_;
+        EXPECT_EQ(report.numbers[2], short_ == 0 ? 0 : 1) << short_;
+    }
+}
+
 TEST_F(Download, AnAnnouncedLengthIsHeldAgainstTheRoomBeforeTheBodyComes) {
     // Pieces with a pause between them, so that what the server sent shows when the client hung up.
     constexpr std::int64_t LENGTH = 1 << 20;
@@ -469,44 +528,55 @@ TEST_F(Download, ALeftOverTemporaryPackageIsRemovedAtTheNextStart) {
     EXPECT_FALSE(readDocument(TEMPORARY_FILE));
 }
 
-TEST_F(Download, AFileThatCannotBeWrittenOrRenamedSaysWhichAndWhyOnce) {
+TEST_F(Download, AFileThatCannotBeOpenedWrittenClosedOrRenamedSaysWhichAndWhyOnce) {
     namespace fs = std::filesystem;
+    using Step = rida::testing::FailingFiles::Step;
     const std::string temporary = documentPath(TEMPORARY_FILE);
     const std::string waiting = documentPath(UPDATE_FILE);
+    writeDocument("aside", "kept");
     const auto folder = [](const std::string& name) {
         return [name] { writeDocument(name + "/inside", "x"); };
     };
-    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message(); };
+    const auto link = [temporary] { fs::create_symlink(documentPath("aside"), temporary); };
+    const auto failing = [this](Step step) { return [this, step] { _host.files().failAt(step); }; };
+    const auto line = [temporary](const std::string& what, int error) {
+        return temporary + ": cannot be " + what + " (" +
+               std::error_code(error, std::generic_category()).message() + "); not downloaded";
+    };
     struct Case {
         std::function<void()> obstacle;  ///< put in the way once the poll has begun
         std::string line;
+        bool numbered = false;  ///< the file was whole and closed, so its number is kept before the rename
     };
-    std::vector<Case> cases = {{folder(TEMPORARY_FILE), temporary + ": cannot be opened for writing (" +
-                                                            reason(EISDIR) + "); not downloaded"},
-                               {folder(UPDATE_FILE), temporary + ": cannot be renamed to QKads.upd (" +
-                                                         reason(EISDIR) + "); not downloaded"}};
-    if (fs::exists("/dev/full")) {
-        cases.push_back({[temporary] { fs::create_symlink("/dev/full", temporary); },
-                         temporary + ": cannot be written (" + reason(ENOSPC) + "); not downloaded"});
-    }
+    const Case cases[] = {{folder(TEMPORARY_FILE), line("opened for writing", EISDIR)},
+                          {link, line("opened for writing", ELOOP)},
+                          {failing(Step::Create), line("opened for writing", EIO)},
+                          {failing(Step::Write), line("written", EIO)},
+                          {failing(Step::Close), line("closed", EIO)},
+                          {folder(UPDATE_FILE), line("renamed to QKads.upd", EISDIR), true}};
 
     int version = 1;
-    for (const auto& [obstacle, line] : cases) {
+    for (const auto& [obstacle, expected, numbered] : cases) {
         const Answer package = body(pack(_update));
         offer(++version, [obstacle, package](httplib::Response& response) {
             obstacle();
             package(response);
         });
         start();
-        EXPECT_EQ(logged(line), 1);
+        _host.files().failAt(Step::None);
+        EXPECT_EQ(logged(expected), 1);
         EXPECT_EQ(logged("not downloaded"), version - 1);
-        EXPECT_FALSE(readDocument(UPDATE_FILE));
+        // Nothing of the download's own is left, and nothing was written through the link.
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(temporary))) << expected;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(waiting))) << expected;
+        EXPECT_TRUE(readDocument("aside") == "kept") << expected;  // not the package
+        EXPECT_EQ(QKstorageRead(UPDATE_VERSION).has_value(), numbered) << expected;
         fs::remove_all(temporary);
         fs::remove_all(waiting);
 
         start();
-        EXPECT_TRUE(readTree("QKads") == _shipped) << line;
-        EXPECT_EQ(logged(std::to_string(version) + " failed to download in this run"), 1) << line;
+        EXPECT_TRUE(readTree("QKads") == _shipped) << expected;
+        EXPECT_EQ(logged(std::to_string(version) + " failed to download in this run"), 1) << expected;
     }
 }
 

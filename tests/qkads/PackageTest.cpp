@@ -20,6 +20,7 @@
 #include "qkads/QKads/Downloader.h"
 #include "qkads/QKads/Storage.h"
 #include "tests/qkads/CatalogueTest.h"
+#include "tests/qkads/ScratchDisk.h"
 #include "tools/bundle/catalogue/Catalogue.h"
 
 namespace qkads::test {
@@ -258,27 +259,6 @@ bool mountsOfOwn() {
     return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-/// A small tmpfs over a folder while it lives, for the faults of a full disk. It is mounted where only this
-/// process sees it, so that a run cut short leaves no mount behind.
-class SmallDisk {
-public:
-    SmallDisk(std::string folder, const std::string& options) : _folder(std::move(folder)) {
-        _mounted = mountsOfOwn() &&
-                   ::mount("tmpfs", _folder.c_str(), "tmpfs", 0, ("mode=0700," + options).c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (_mounted) ::umount2(_folder.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return _mounted; }
-
-private:
-    std::string _folder;
-    bool _mounted = false;
-};
-
 TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
     // Files of a byte pass any count of the package's bytes, but each takes a block of 4 KiB; empty files
     // take no block, but an inode each.
@@ -297,20 +277,105 @@ TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
                           {"size=8m,nr_inodes=1000", empty, true}};
 
     for (const auto& [disk, tree, fits] : cases) {
-        const SmallDisk small(_host.files().documentsFolder(), disk);
-        if (!small.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
-        QKstorageInit();
-        QKadsExpandFile();
         const int version = leadingNumber(tree.at("info.txt").substr(8));
-        offer(tree, version);
-
-        EXPECT_EQ(QKadsExpandFile(), fits) << disk;
-        EXPECT_TRUE(readTree("QKads") == (fits ? tree : _shipped)) << disk;
-        EXPECT_FALSE(isRefused(version)) << disk;
-        EXPECT_GE(_host.files().diskSpace().freeBytes, SAVE_MARGIN_BYTES) << disk;
+        const ChildReport report = onScratchDisk(
+            {.kind = ScratchDisk::Kind::Tmpfs, .options = disk}, _host.files().documentsFolder(), [&] {
+                QKstorageInit();
+                QKadsExpandFile();
+                offer(tree, version);
+                const bool changed = QKadsExpandFile();
+                return std::vector<std::int64_t>{changed,
+                                                 readTree("QKads") == (fits ? tree : _shipped),
+                                                 isRefused(version),
+                                                 _host.files().diskSpace().freeBytes,
+                                                 logged("its tree would leave too little room for the saves"),
+                                                 logged("its tree would leave too few inodes for the saves")};
+            });
+        if (report.unmountable) GTEST_SKIP() << "no tmpfs can be mounted here: " << *report.unmountable;
+        ASSERT_TRUE(report.ended) << disk;
+        const std::vector<std::int64_t>& seen = report.numbers;
+        EXPECT_EQ(seen[0], fits) << disk;
+        EXPECT_TRUE(seen[1]) << disk;
+        EXPECT_FALSE(seen[2]) << disk;
+        EXPECT_GE(seen[3], SAVE_MARGIN_BYTES) << disk;
+        EXPECT_EQ(seen[4], disk == "size=3m") << disk;
+        EXPECT_EQ(seen[5], disk == "size=8m,nr_inodes=300") << disk;
     }
-    EXPECT_EQ(logged("its tree would leave too little room for the saves"), 1);
-    EXPECT_EQ(logged("its tree would leave too few inodes for the saves"), 1);
+}
+
+/// What the disk gave at an install that its check barely let through.
+struct TightInstall {
+    bool found = false;  ///< an install that passes on this disk, with one block less free that fails
+    FreeRoom lowest;     ///< at the end of the unpacking, while the package is still there
+    FreeRoom after;
+};
+
+/// Fills the disk of the documents folder so that the check of the install of this package barely passes,
+/// and installs it there. Each try on the way is made on the bundle's catalogue, as a first start leaves it.
+TightInstall installBarely(const Tree& tree, int version) {
+    const std::string documents = host::files().documentsFolder();
+    const std::string filler = documents + "/filler";
+    const std::int64_t block = freeRoomOf(documents).bytes > 0 ? host::files().diskSpace().blockSize : 1;
+    // Answers whether it installed; `seen` gets what the disk gave.
+    const auto tryWith = [&](std::int64_t free, TightInstall& seen) {
+        rmDashR(documentPath("QKads"));
+        QKadsExpandFile();
+        offer(tree, version);
+        leaveFree(filler, free);
+        struct stat package {};
+        ::stat(documentPath(UPDATE_FILE).c_str(), &package);
+        QKadsExpandFile();
+        seen.after = freeRoomOf(documents);
+        // The old tree goes first, and nothing else goes until the package does, once it is unpacked.
+        seen.lowest = {.bytes = seen.after.bytes - package.st_blocks * 512, .inodes = seen.after.inodes - 1};
+        return readTree("QKads") == tree;
+    };
+    TightInstall tight;
+    std::int64_t fails = 0;
+    std::int64_t passes = freeRoomOf(documents).bytes / block * block;
+    if (!tryWith(passes, tight)) return tight;
+    while (passes - fails > block) {
+        const std::int64_t middle = (fails + passes) / 2 / block * block;
+        TightInstall seen;
+        (tryWith(middle, seen) ? passes : fails) = middle;
+    }
+    tight.found = tryWith(passes, tight);
+    ::unlink(filler.c_str());
+    return tight;
+}
+
+TEST_F(Package, OnExt4AnInstallThatBarelyPassesLeavesTheSavesTheirMargin) {
+    // Names as long as a path may be, in one folder, whose entries take more of the disk than the files do.
+    Tree longNames{{"info.txt", "version=2"}};
+    for (int file = 0; file < 996; ++file) {
+        const std::string number = std::to_string(file);
+        longNames["f/" + std::string(253 - number.size(), 'n') + number] = "";
+    }
+    const std::pair<Tree, int> packages[] = {{longNames, 2}, {catalogue(3, 14), 3}};
+    for (const std::int64_t blockSize : {1024, 4096}) {
+        for (const auto& [tree, version] : packages) {
+            const ChildReport report = onScratchDisk(
+                {.kind = ScratchDisk::Kind::Ext4, .options = "", .bytes = 8 << 20, .blockSize = blockSize},
+                _host.files().documentsFolder(), [&] {
+                    QKstorageInit();
+                    const TightInstall tight = installBarely(tree, version);
+                    return std::vector<std::int64_t>{tight.found, tight.lowest.bytes, tight.lowest.inodes,
+                                                     tight.after.bytes, tight.after.inodes};
+                });
+            if (report.unmountable)
+                GTEST_SKIP() << "no ext4 image can be mounted here: " << *report.unmountable;
+            ASSERT_TRUE(report.ended);
+            const std::vector<std::int64_t>& seen = report.numbers;
+            const std::string which =
+                std::to_string(blockSize) + "-byte blocks, version " + std::to_string(version);
+            ASSERT_TRUE(seen[0]) << which;
+            EXPECT_GE(seen[1], SAVE_MARGIN_BYTES) << which;
+            EXPECT_GE(seen[2], SAVE_MARGIN_INODES) << which;
+            EXPECT_GE(seen[3], SAVE_MARGIN_BYTES) << which;
+            EXPECT_GE(seen[4], SAVE_MARGIN_INODES) << which;
+            std::cout << which << ": lowest " << seen[1] << " bytes free, after " << seen[3] << "\n";
+        }
+    }
 }
 
 using Step = rida::testing::FailingTree::Step;

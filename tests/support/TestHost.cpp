@@ -14,6 +14,15 @@ namespace rida::testing {
 
 using javax::microedition::lcdui::GraphicsFlusher;
 
+namespace {
+
+/// Sets errno as a real failure would, for the caller that says why.
+void failWithReason() {
+    errno = EIO;
+}
+
+}  // namespace
+
 std::int64_t FailingFiles::usedSpace() const {
     std::int64_t used = 0;
     std::error_code error;
@@ -39,13 +48,15 @@ host::DiskSpace FailingFiles::diskSpace() const {
 bool FailingFiles::rename(const std::string& from, const std::string& to) {
     const bool failing = _failing == Step::Rename;
     const bool renamed = !failing && Files::rename(from, to);
-    if (failing) errno = EIO;  // for the caller that says why
+    if (failing) failWithReason();
     dieAfter(Step::Rename);
     return renamed;
 }
 
 int FailingFiles::createFile(const std::string& path) {
-    const int file = _failing == Step::Create ? -1 : Files::createFile(path);
+    const bool failing = _failing == Step::Create;
+    const int file = failing ? -1 : Files::createFile(path);
+    if (failing) failWithReason();
     dieAfter(Step::Create);
     return file;
 }
@@ -56,16 +67,23 @@ bool FailingFiles::writeFile(int file, std::span<const char> bytes) {
         Files::writeFile(file, bytes.first(bytes.size() / 2));
         dieAfter(Step::Write);
     }
-    return Files::writeFile(file, fails ? bytes.first(bytes.size() / 2) : bytes) && !fails;
+    const bool written = Files::writeFile(file, fails ? bytes.first(bytes.size() / 2) : bytes) && !fails;
+    if (fails) failWithReason();
+    return written;
 }
 
 bool FailingFiles::flushFile(int /*file*/) {
+    const bool failing = _failing == Step::Flush;
+    if (failing) failWithReason();
     dieAfter(Step::Flush);
-    return _failing != Step::Flush;  // scratch files need not outlast a power cut
+    return !failing;  // scratch files need not outlast a power cut
 }
 
 bool FailingFiles::closeFile(int file) {
-    const bool closed = Files::closeFile(file) && _failing != Step::Close;
+    // The file is closed all the same, as the kernel closes one whose close reports an error.
+    const bool failing = _failing == Step::Close;
+    const bool closed = Files::closeFile(file) && !failing;
+    if (failing) failWithReason();
     dieAfter(Step::Close);
     return closed;
 }

@@ -25,7 +25,8 @@ public:
 
     using Files::Files;
 
-    /// From now on this step of every `replace` fails. A failing write stores half of its bytes.
+    /// From now on this step fails, in every `replace` and in every file written step by step, with EIO as
+    /// the reason. A failing write stores half of its bytes.
     void failAt(Step step) { _failing = step; }
 
     /// The process kills itself with SIGKILL once `replace` has done this step this many times from now; a
@@ -48,12 +49,12 @@ public:
 
     host::DiskSpace diskSpace() const override;
     bool rename(const std::string& from, const std::string& to) override;
-
-private:
     int createFile(const std::string& path) override;
     bool writeFile(int file, std::span<const char> bytes) override;
-    bool flushFile(int file) override;
     bool closeFile(int file) override;
+
+private:
+    bool flushFile(int file) override;
 
     /// Dies if `_killing` is this step.
     void dieAfter(Step step) const;

@@ -80,12 +80,19 @@ public:
     virtual bool rename(const std::string& from, const std::string& to);
     static bool remove(const std::string& path);
 
-protected:
-    // The other steps of `replace`, apart so that each can be made to fail.
+    // The other steps of `replace`, apart so that each can be made to fail. The download writes its file
+    // piece by piece with these three. Each answers its failure in errno.
+
+    /// A file to write, private to the user, emptied when it is there; never through a link. -1 when it
+    /// cannot be opened.
     virtual int createFile(const std::string& path);
+    /// All of the bytes, or false.
     virtual bool writeFile(int file, std::span<const char> bytes);
-    virtual bool flushFile(int file);
     virtual bool closeFile(int file);
+
+protected:
+    /// Only `replace` waits for the disk; a download would wait at each of thousands of pieces.
+    virtual bool flushFile(int file);
 
 private:
     std::string privateFolder(const char* name) const;
