@@ -838,6 +838,27 @@ TEST_F(Package, AnInstallWhoseMarkCannotBeWrittenLeavesTheInstalledTree) {
     fs::remove(documentPath("QKprops"));
 }
 
+/// A start that is killed once the store's file has been renamed this many times.
+void startKilledAfterRenames(FailingFiles& files, int renames) {
+    EXPECT_EXIT(
+        {
+            QKstorageInit();
+            files.killAfter(FailingFiles::Step::Rename, renames);
+            QKadsExpandFile();
+        },
+        ::testing::KilledBySignal(SIGKILL), "")
+        << renames;
+}
+
+/// The start after the kill finds the version refused, the package gone and this tree installed.
+void expectRefusedAtTheNextStart(int version, const Tree& installed, int renames) {
+    QKstorageInit();
+    QKadsExpandFile();
+    EXPECT_TRUE(isRefused(version)) << renames;
+    EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << renames;
+    EXPECT_TRUE(readTree("QKads") == installed) << renames;
+}
+
 TEST_F(Package, ARefusalIsKeptWhereverTheStartAfterTwoCutShortIsKilled) {
     // Twice killed as the unpacking creates a file; then the start that refuses the package is killed after
     // each rename of the store in turn.
@@ -855,20 +876,9 @@ TEST_F(Package, ARefusalIsKeptWhereverTheStartAfterTwoCutShortIsKilled) {
                 },
                 ::testing::KilledBySignal(SIGKILL), "");
         }
-        EXPECT_EXIT(
-            {
-                QKstorageInit();
-                _host.files().killAfter(FailingFiles::Step::Rename, renames);
-                QKadsExpandFile();
-            },
-            ::testing::KilledBySignal(SIGKILL), "")
-            << renames;
+        startKilledAfterRenames(_host.files(), renames);
 
-        QKstorageInit();
-        QKadsExpandFile();
-        EXPECT_TRUE(isRefused(5)) << renames;
-        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << renames;
-        EXPECT_TRUE(readTree("QKads") == _shipped) << renames;
+        expectRefusedAtTheNextStart(5, _shipped, renames);
     }
 }
 
@@ -881,20 +891,9 @@ TEST_F(Package, ARefusalOfAnOlderVersionIsKeptWhereverTheStartIsKilled) {
         QKadsExpandFile();
         const Tree older = catalogue(5, 2);
         offer(older, 7);
-        EXPECT_EXIT(
-            {
-                QKstorageInit();
-                _host.files().killAfter(FailingFiles::Step::Rename, renames);
-                QKadsExpandFile();
-            },
-            ::testing::KilledBySignal(SIGKILL), "")
-            << renames;
+        startKilledAfterRenames(_host.files(), renames);
 
-        QKstorageInit();
-        QKadsExpandFile();
-        EXPECT_TRUE(isRefused(7)) << renames;
-        EXPECT_EQ(readDocument(UPDATE_FILE), std::nullopt) << renames;
-        EXPECT_TRUE(readTree("QKads") == older) << renames;
+        expectRefusedAtTheNextStart(7, older, renames);
     }
 }
 
