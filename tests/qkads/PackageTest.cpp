@@ -1,7 +1,6 @@
 // Checking and installing packages, the hostile ones too.
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -253,10 +252,10 @@ TEST_F(Package, OneBeyondABoundIsRefusedAndLeavesTheInstalledTree) {
     EXPECT_EQ(QKstorageRead("adsVersion"), "2");
 }
 
-/// Gives this thread, and the threads and processes that it starts, mounts of their own: those that it makes
-/// go when they end, however they end. Only root may.
+/// Gives this thread, and the threads and processes that it starts, mounts of their own at the documents
+/// folder: those that it makes there go when they end, however they end. Only root may.
 bool mountsOfOwn() {
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return !ownMounts(host::files().documentsFolder()).has_value();
 }
 
 TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
