@@ -305,13 +305,17 @@ TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
 /// What the disk gave at an install that its check barely let through.
 struct TightInstall {
     bool found = false;  ///< an install that passes on this disk, with one block less free that fails
-    FreeRoom lowest;     ///< at the end of the unpacking, while the package is still there
+    FreeRoom lowest;     ///< at any step of the removal and the unpacking, and at its end
     FreeRoom after;
 };
 
+FreeRoom leastOf(const FreeRoom& one, const FreeRoom& other) {
+    return {.bytes = std::min(one.bytes, other.bytes), .inodes = std::min(one.inodes, other.inodes)};
+}
+
 /// Fills the disk of the documents folder so that the check of the install of this package barely passes,
 /// and installs it there. Each try on the way is made on the bundle's catalogue, as a first start leaves it.
-TightInstall installBarely(const Tree& tree, int version) {
+TightInstall installBarely(const Tree& tree, int version, rida::testing::FailingTree& steps) {
     const std::string documents = host::files().documentsFolder();
     const std::string filler = documents + "/filler";
     const std::int64_t block = freeRoomOf(documents).bytes > 0 ? host::files().diskSpace().blockSize : 1;
@@ -323,10 +327,16 @@ TightInstall installBarely(const Tree& tree, int version) {
         leaveFree(filler, free);
         struct stat package {};
         ::stat(documentPath(UPDATE_FILE).c_str(), &package);
+        FreeRoom lowest = freeRoomOf(documents);
+        steps.watch([&] { lowest = leastOf(lowest, freeRoomOf(documents)); });
         QKadsExpandFile();
+        steps.watch({});
         seen.after = freeRoomOf(documents);
-        // The old tree goes first, and nothing else goes until the package does, once it is unpacked.
-        seen.lowest = {.bytes = seen.after.bytes - package.st_blocks * 512, .inodes = seen.after.inodes - 1};
+        // After the last step, the last file is written and then the package goes: that moment is the
+        // package's blocks and inode short of what is free after.
+        const FreeRoom unpacked{.bytes = seen.after.bytes - package.st_blocks * 512,
+                                .inodes = seen.after.inodes - 1};
+        seen.lowest = leastOf(lowest, unpacked);
         return readTree("QKads") == tree;
     };
     TightInstall tight;
@@ -357,7 +367,7 @@ TEST_F(Package, OnExt4AnInstallThatBarelyPassesLeavesTheSavesTheirMargin) {
                 {.kind = ScratchDisk::Kind::Ext4, .options = "", .bytes = 8 << 20, .blockSize = blockSize},
                 _host.files().documentsFolder(), [&] {
                     QKstorageInit();
-                    const TightInstall tight = installBarely(tree, version);
+                    const TightInstall tight = installBarely(tree, version, _host.tree());
                     return std::vector<std::int64_t>{tight.found, tight.lowest.bytes, tight.lowest.inodes,
                                                      tight.after.bytes, tight.after.inodes};
                 });
