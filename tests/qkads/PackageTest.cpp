@@ -360,7 +360,16 @@ TEST_F(Package, OnExt4AnInstallThatBarelyPassesLeavesTheSavesTheirMargin) {
         const std::string number = std::to_string(file);
         longNames["f/" + std::string(253 - number.size(), 'n') + number] = "";
     }
-    const std::pair<Tree, int> packages[] = {{longNames, 2}, {catalogue(3, 14), 3}};
+    // Folders each just past their first block of 4 KiB, and of several blocks of 1 KiB.
+    Tree manyFolders{{"info.txt", "version=4"}};
+    for (int folder = 0; folder < 58; ++folder) {
+        for (int file = 0; file < 16; ++file) {
+            const std::string number = std::to_string(file);
+            manyFolders["d" + std::to_string(folder) + "/" + std::string(250 - number.size(), 'n') + number] =
+                "";
+        }
+    }
+    const std::pair<Tree, int> packages[] = {{longNames, 2}, {manyFolders, 4}, {catalogue(3, 14), 3}};
     for (const std::int64_t blockSize : {1024, 4096}) {
         for (const auto& [tree, version] : packages) {
             const ChildReport report = onScratchDisk(
