@@ -1,5 +1,6 @@
 // Polls of a real server on the loopback interface.
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -538,6 +539,8 @@ TEST_F(Download, AFileThatCannotBeOpenedWrittenClosedOrRenamedSaysWhichAndWhyOnc
         return [name] { writeDocument(name + "/inside", "x"); };
     };
     const auto link = [temporary] { fs::create_symlink(documentPath("aside"), temporary); };
+    // Nobody reads it, so an open that waited for a reader would hold the poll, and the exit, for good.
+    const auto pipe = [temporary] { ::mkfifo(temporary.c_str(), 0600); };
     const auto failing = [this](Step step) { return [this, step] { _host.files().failAt(step); }; };
     const auto line = [temporary](const std::string& what, int error) {
         return temporary + ": cannot be " + what + " (" +
@@ -550,6 +553,7 @@ TEST_F(Download, AFileThatCannotBeOpenedWrittenClosedOrRenamedSaysWhichAndWhyOnc
     };
     const Case cases[] = {{folder(TEMPORARY_FILE), line("opened for writing", EISDIR)},
                           {link, line("opened for writing", ELOOP)},
+                          {pipe, line("opened for writing", ENXIO)},
                           {failing(Step::Create), line("opened for writing", EIO)},
                           {failing(Step::Write), line("written", EIO)},
                           {failing(Step::Close), line("closed", EIO)},

@@ -1,7 +1,6 @@
 // Checking and installing packages, the hostile ones too.
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -253,10 +252,10 @@ TEST_F(Package, OneBeyondABoundIsRefusedAndLeavesTheInstalledTree) {
     EXPECT_EQ(QKstorageRead("adsVersion"), "2");
 }
 
-/// Gives this thread, and the threads and processes that it starts, mounts of their own: those that it makes
-/// go when they end, however they end. Only root may.
+/// Gives this thread, and the threads and processes that it starts, mounts of their own at the documents
+/// folder: those that it makes there go when they end, however they end. Only root may.
 bool mountsOfOwn() {
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return !ownMounts(host::files().documentsFolder()).has_value();
 }
 
 TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
@@ -306,13 +305,17 @@ TEST_F(Package, OnASmallDiskEachBlockAndInodeOfTheTreeCounts) {
 /// What the disk gave at an install that its check barely let through.
 struct TightInstall {
     bool found = false;  ///< an install that passes on this disk, with one block less free that fails
-    FreeRoom lowest;     ///< at the end of the unpacking, while the package is still there
+    FreeRoom lowest;     ///< at any step of the removal and the unpacking, and at its end
     FreeRoom after;
 };
 
+FreeRoom leastOf(const FreeRoom& one, const FreeRoom& other) {
+    return {.bytes = std::min(one.bytes, other.bytes), .inodes = std::min(one.inodes, other.inodes)};
+}
+
 /// Fills the disk of the documents folder so that the check of the install of this package barely passes,
 /// and installs it there. Each try on the way is made on the bundle's catalogue, as a first start leaves it.
-TightInstall installBarely(const Tree& tree, int version) {
+TightInstall installBarely(const Tree& tree, int version, rida::testing::FailingTree& steps) {
     const std::string documents = host::files().documentsFolder();
     const std::string filler = documents + "/filler";
     const std::int64_t block = freeRoomOf(documents).bytes > 0 ? host::files().diskSpace().blockSize : 1;
@@ -324,10 +327,16 @@ TightInstall installBarely(const Tree& tree, int version) {
         leaveFree(filler, free);
         struct stat package {};
         ::stat(documentPath(UPDATE_FILE).c_str(), &package);
+        FreeRoom lowest = freeRoomOf(documents);
+        steps.watch([&] { lowest = leastOf(lowest, freeRoomOf(documents)); });
         QKadsExpandFile();
+        steps.watch({});
         seen.after = freeRoomOf(documents);
-        // The old tree goes first, and nothing else goes until the package does, once it is unpacked.
-        seen.lowest = {.bytes = seen.after.bytes - package.st_blocks * 512, .inodes = seen.after.inodes - 1};
+        // After the last step, the last file is written and then the package goes: that moment is the
+        // package's blocks and inode short of what is free after.
+        const FreeRoom unpacked{.bytes = seen.after.bytes - package.st_blocks * 512,
+                                .inodes = seen.after.inodes - 1};
+        seen.lowest = leastOf(lowest, unpacked);
         return readTree("QKads") == tree;
     };
     TightInstall tight;
@@ -351,14 +360,23 @@ TEST_F(Package, OnExt4AnInstallThatBarelyPassesLeavesTheSavesTheirMargin) {
         const std::string number = std::to_string(file);
         longNames["f/" + std::string(253 - number.size(), 'n') + number] = "";
     }
-    const std::pair<Tree, int> packages[] = {{longNames, 2}, {catalogue(3, 14), 3}};
+    // Folders each just past their first block of 4 KiB, and of several blocks of 1 KiB.
+    Tree manyFolders{{"info.txt", "version=4"}};
+    for (int folder = 0; folder < 58; ++folder) {
+        for (int file = 0; file < 16; ++file) {
+            const std::string number = std::to_string(file);
+            manyFolders["d" + std::to_string(folder) + "/" + std::string(250 - number.size(), 'n') + number] =
+                "";
+        }
+    }
+    const std::pair<Tree, int> packages[] = {{longNames, 2}, {manyFolders, 4}, {catalogue(3, 14), 3}};
     for (const std::int64_t blockSize : {1024, 4096}) {
         for (const auto& [tree, version] : packages) {
             const ChildReport report = onScratchDisk(
                 {.kind = ScratchDisk::Kind::Ext4, .options = "", .bytes = 8 << 20, .blockSize = blockSize},
                 _host.files().documentsFolder(), [&] {
                     QKstorageInit();
-                    const TightInstall tight = installBarely(tree, version);
+                    const TightInstall tight = installBarely(tree, version, _host.tree());
                     return std::vector<std::int64_t>{tight.found, tight.lowest.bytes, tight.lowest.inodes,
                                                      tight.after.bytes, tight.after.inodes};
                 });

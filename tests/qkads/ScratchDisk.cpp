@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 extern char** environ;
@@ -21,6 +22,8 @@ extern char** environ;
 namespace qkads::test {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string lastError(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -68,10 +71,20 @@ std::optional<std::string> attachLoop(const std::string& image, std::string& dev
     return "no loop device stayed free";
 }
 
+/// Makes the mount that holds the path, and all below it, private to this namespace. In a chroot whose root
+/// is no mount of its own, "/" cannot be made so, but the mount that holds the path, such as a tmpfs on /tmp,
+/// can; that one is the one that a mount over the path would spread from.
+bool makeMountPrivate(const std::string& path) {
+    for (fs::path at = fs::path(path).lexically_normal();; at = at.parent_path()) {
+        if (::mount(nullptr, at.c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return true;
+        // Any other error than "not the root of a mount" holds for the mounts further up as well.
+        if (errno != EINVAL || at == at.parent_path()) return false;
+    }
+}
+
 /// In the child: a mount namespace of its own, and the disk over the folder.
 std::optional<std::string> mountScratchDisk(const ScratchDisk& disk, const std::string& folder) {
-    if (::unshare(CLONE_NEWNS) != 0) return lastError("a mount namespace");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return lastError("private mounts");
+    if (auto error = ownMounts(folder)) return error;
     if (disk.kind == ScratchDisk::Kind::Tmpfs) {
         if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("mode=0700," + disk.options).c_str()) != 0)
             return lastError("a tmpfs");
@@ -79,8 +92,14 @@ std::optional<std::string> mountScratchDisk(const ScratchDisk& disk, const std::
     }
     const std::string image = folder + ".img";
     const int file = ::open(image.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0 || ::ftruncate(file, disk.bytes) != 0) return lastError("the image");
+    if (file < 0) return lastError("the image");
+    const std::optional<std::string> unsized =
+        ::ftruncate(file, disk.bytes) == 0 ? std::nullopt : std::optional(lastError("the image"));
     ::close(file);
+    if (unsized) {
+        ::unlink(image.c_str());
+        return unsized;
+    }
     if (auto error = makeExt4(image, disk.blockSize)) {
         ::unlink(image.c_str());
         return error;
@@ -114,6 +133,12 @@ void writeAll(int pipe, const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<std::string> ownMounts(const std::string& folder) {
+    if (::unshare(CLONE_NEWNS) != 0) return lastError("a mount namespace");
+    if (!makeMountPrivate(folder)) return lastError("private mounts");
+    return std::nullopt;
+}
 
 ChildReport onScratchDisk(const ScratchDisk& disk, const std::string& folder,
                           const std::function<std::vector<std::int64_t>()>& body) {

@@ -25,6 +25,11 @@ struct ChildReport {
     bool ended = false;  ///< whether the body returned and the child ended by itself
 };
 
+/// Gives the calling process mounts of its own, so that what it mounts at `folder` or below reaches no other
+/// process and goes when the process ends, however it ends. Nothing when it could, otherwise why not. Only
+/// root may.
+std::optional<std::string> ownMounts(const std::string& folder);
+
 /// Forks a child that mounts the disk over `folder`, in a mount namespace of its own, runs `body` there and
 /// hands back the numbers that it answers. The child leaves with `_Exit`, so the objects of the test stay the
 /// parent's; it dies with the parent, and its mount with it.

@@ -99,6 +99,7 @@ void FailingTree::failAt(Step step, int times, Fault fault) {
 }
 
 void FailingTree::take(Step step) {
+    if (_watcher) _watcher();
     if (_failing != step || --_failsIn > 0) return;
     if (_fault == Fault::Kill) ::raise(SIGKILL);
     _failing = Step::None;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -77,6 +78,8 @@ public:
     /// The step fails so as it is taken for the `times`th time from now: it throws `std::bad_alloc` once, or
     /// the process kills itself with SIGKILL, for death tests only.
     void failAt(Step step, int times, Fault fault);
+    /// Runs before each step is taken, such as to see what the disk holds at that moment; none when empty.
+    void watch(std::function<void()> watcher) { _watcher = std::move(watcher); }
 
     host::Descriptor openFolder(int folder, const std::string& name) override;
     bool makeFolder(int folder, const std::string& name) override;
@@ -89,6 +92,7 @@ private:
     std::atomic<Step> _failing = Step::None;
     std::atomic<int> _failsIn = 0;
     std::atomic<Fault> _fault = Fault::Throw;
+    std::function<void()> _watcher;
 };
 
 /// Takes the log's lines while it lives.

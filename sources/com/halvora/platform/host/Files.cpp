@@ -240,7 +240,10 @@ bool Files::remove(const std::string& path) {
 }
 
 int Files::createFile(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, PRIVATE_FILE);
+    // A pipe put in the file's place would hold the open until something read it; without waiting, the open
+    // is refused. A file's writes never wait in any case.
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  PRIVATE_FILE);
 }
 
 bool Files::writeFile(int file, std::span<const char> bytes) {

@@ -83,8 +83,8 @@ public:
     // The other steps of `replace`, apart so that each can be made to fail. The download writes its file
     // piece by piece with these three. Each answers its failure in errno.
 
-    /// A file to write, private to the user, emptied when it is there; never through a link. -1 when it
-    /// cannot be opened.
+    /// A file to write, private to the user, emptied when it is there; never through a link, and never a
+    /// pipe that nothing reads. -1 when it cannot be opened.
     virtual int createFile(const std::string& path);
     /// All of the bytes, or false.
     virtual bool writeFile(int file, std::span<const char> bytes);
