@@ -185,13 +185,27 @@ FreeRoom freeRoomOf(const std::string& path) {
             .inodes = static_cast<std::int64_t>(disk.f_favail)};
 }
 
+/// Lets the disk of a folder finish what it was doing. A journal gives the blocks of a file that went back to
+/// the count of free ones only once it commits, so until then the same fill can leave a few blocks more or
+/// less free.
+void settle(const std::string& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::syncfs(handle);
+    ::close(handle);
+}
+
 void leaveFree(const std::string& path, std::int64_t bytes) {
+    const std::string folder = path.substr(0, path.rfind('/'));
     ::unlink(path.c_str());
-    const std::int64_t filler = freeRoomOf(path.substr(0, path.rfind('/'))).bytes - bytes;
-    if (filler <= 0) return;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ::posix_fallocate(file, 0, filler);
-    ::close(file);
+    settle(folder);
+    const std::int64_t filler = freeRoomOf(folder).bytes - bytes;
+    if (filler > 0) {
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ::posix_fallocate(file, 0, filler);
+        ::close(file);
+    }
+    settle(folder);
 }
 
 }  // namespace qkads::test
