@@ -1,7 +1,5 @@
 #include "qkads/QKads/AdsTree.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <deque>
@@ -23,6 +21,9 @@ namespace {
 
 /// Bytes of the units that `st_blocks` counts.
 constexpr std::int64_t STAT_BLOCK_BYTES = 512;
+
+/// A file of a package is copied in pieces of this many bytes, so that memory does not grow with it.
+constexpr std::size_t PIECE_BYTES = 4096;
 
 struct Identity {
     dev_t device = 0;
@@ -227,13 +228,13 @@ bool TreeWriter::write(const std::vector<std::string>& parts, std::istream& in, 
     if (!file.valid() && errno == EEXIST && files.remove(at, name, false)) file = files.makeFile(at, name);
     if (!file.valid()) return false;
 
-    std::array<char, 4096> piece{};
+    std::array<char, PIECE_BYTES> piece{};
     for (; size > 0 && in; size -= in.gcount()) {
         in.read(piece.data(), std::min(size, std::ssize(piece)));
         if (!TreeFiles::write(file.get(), std::span(piece).first(static_cast<std::size_t>(in.gcount()))))
             return false;
     }
-    return in && ::close(file.release()) == 0;
+    return in && TreeFiles::close(std::move(file));
 }
 
 }  // namespace qkads

@@ -111,6 +111,10 @@ bool TreeFiles::write(int file, std::span<const char> bytes) {
     return true;
 }
 
+bool TreeFiles::close(Descriptor file) {
+    return file.valid() && ::close(file.release()) == 0;
+}
+
 std::optional<TreeEntry> TreeFiles::entry(int folder, const std::string& name) {
     return entryAt(folder, name.c_str(), 0);
 }

@@ -71,6 +71,9 @@ public:
 
     static bool write(int file, std::span<const char> bytes);
 
+    /// Closes a file that was written, and answers whether the close found nothing wrong.
+    static bool close(Descriptor file);
+
     static std::optional<TreeEntry> entry(int folder, const std::string& name);
     static std::optional<TreeEntry> entry(int folder);
 
